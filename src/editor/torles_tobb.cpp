@@ -1,5 +1,11 @@
 #include "editor/torles_tobb.h"
 
+#include <algorithm>
+
+#include "editor/felirat.h"
+#include "editor/row_command_rules.h"
+#include "platform/text/text.h"
+#include "shell/message_box.h"
 #include "shell/program.h"
 
 namespace editor {
@@ -16,7 +22,62 @@ TTorlesTobb::TTorlesTobb(shell::Program& program)
   Label3.SetCaption("Utolsó törlendő sor:");
   Btorles.SetCaption("Törlés");
   Button1.SetCaption("<<< Vissza");
+
+  OnActivate = [this] { FormActivate(); };
+  SPelso.OnChange = [this] { SPelsoChange(); };
+  Btorles.OnClick = [this] { BtorlesClick(); };
+  Button1.OnClick = [this] { Button1Click(); };
   Created();
+}
+
+void TTorlesTobb::FormActivate() {
+  const dataset::RowTable& table = program_.Felirat->cds;
+  const int rows = table.RecordCount();
+  const int current = table.RecNo();
+  const bool on_last = current == rows;
+  // The first row is held below the last one, but never below row 1.
+  SPelso.SetMaxValue(std::max(1, rows - 1));
+  SPelso.SetValue(current);
+  SPutso.SetMinValue(on_last ? rows - 1 : SPelso.Value() + 1);
+  SPutso.SetMaxValue(rows);
+  SPutso.SetValue(on_last ? current : current + 1);
+  SPelso.SetFocus();
+}
+
+void TTorlesTobb::SPelsoChange() {
+  if (SPelso.Text().empty())
+    return;
+  const dataset::RowTable& table = program_.Felirat->cds;
+  const int rows = table.RecordCount();
+  const int current = table.RecNo();
+  const int first = SPelso.Value();
+  if (first == rows) {
+    SPutso.SetMinValue(rows - 1);
+    SPutso.SetValue(current);
+  } else {
+    SPutso.SetMinValue(first + 1);
+    SPutso.SetValue(current + 1);
+  }
+}
+
+void TTorlesTobb::BtorlesClick() {
+  TFelirat& editor = *program_.Felirat;
+  const int rows = editor.cds.RecordCount();
+  RowRange range;
+  if (!ValidRowRange(SPelso.Text(), SPutso.Text(), rows, range)) {
+    shell::ShowBox(program_, "Sor törlése", shell::kIconError, "Hibás sorszám!",
+                   "1 <= Kezdő sor <= Utolsó törlendő sor <= " + text::IntToStr(rows), true, false,
+                   false);
+    SPelso.SetFocus();
+    return;
+  }
+  editor.DeleteRowRange(range.first, range.last);
+  shell::ShowBox(program_, "Sor törlése", shell::kIconInfo, "Kész!", "", true, false, false);
+  Close();
+}
+
+void TTorlesTobb::Button1Click() {
+  Close();
 }
 
 }  // namespace editor
