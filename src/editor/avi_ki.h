@@ -2,6 +2,9 @@
 // ("FPS kinyerése") or, in the full build, to open it as the film ("Film megnyitása").
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/ui/ui.h"
 
 namespace shell {
@@ -23,7 +26,34 @@ class TAviKi : public ui::Form {
   ui::Button BopenFilm{*this, "BopenFilm", {216, 262, 120, 25}};
   ui::Button Button1{*this, "Button1", {476, 262, 120, 25}};
 
+  // The rate text last read, then the text the editor's frame-rate box ended with.
+  std::string FilmFpsText;
+
+  // "FPS kinyerése": reads the chosen file's frame rate from its header and applies it; an
+  // unreadable file, or one without a rate, is reported and the window stays open. The film
+  // opening calls it too.
+  void BmegnyitasClick();
+  // Puts a rate text into the editor's frame-rate box (adding a new rate to its list) and
+  // closes the window; a rate that cannot be used is reported and the window stays open.
+  void ApplyExtractedFps(std::string_view rate_text);
+
+  void FormCreate();
+  // Every showing: the file list read again, no name chosen, the button of the purpose shown.
+  void FormActivate();
+  void FormPaint();
+  void filelistbox2Click();
+  void filelistbox2DblClick();
+  void e11Change();
+  void DirectoryListBox2Change();
+  // Esc closes the window.
+  void DirectoryListBox2KeyPress(char& key);
+  void Button1Click();
+
  private:
+  void WireHandlers();
+  // The button of the window's purpose: "Film megnyitása" in film mode, else "FPS kinyerése".
+  ui::Button& PurposeButton();
+
   shell::Program& program_;
 };
 
