@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "corrections/reporting.h"
 #include "editor/felirat_form.h"
@@ -335,6 +337,14 @@ class TFelirat : public FeliratForm {
   // Bmentes and Mentes1 enabled: the subtitle counts as modified; disabled: as saved.
   void MarkModified();
   void MarkSaved();
+
+  // The files whose text the rows hold with letters replaced (characters Windows-1250 lacks,
+  // bytes of a UTF-8 file that were no UTF-8; the reader lists them): the main text's (both parts
+  // of a join) and the second text's. Writing a text over such a file of its own asks first
+  // (files/saving.h); a new subtitle or a new main text forgets them.
+  std::vector<std::filesystem::path> MainTextReplacedFiles;
+  std::filesystem::path SecondTextReplacedFile;
+  void ForgetReplacedFiles();
 
   // ---- What the other windows ask of the editor (editor/window_state.cpp) -------------------
   // Whether the subtitle has changes not saved yet: MarkModified enables both save commands,

@@ -278,6 +278,7 @@ void TFelirat::jfelirat1Click() {
   if (!cds.Active())
     cds.CreateDataSet();
   cds.EmptyDataSet();
+  ForgetReplacedFiles();
   // The counters counted the rows just emptied away.
   state.LongLineRowCount = 0;
   state.ManyLineRowCount = 0;

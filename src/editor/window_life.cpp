@@ -202,6 +202,7 @@ void TFelirat::StartNewSubtitle() {
 
   cds.CreateDataSet();
   cds.EmptyDataSet();
+  ForgetReplacedFiles();
   // The counters count this subtitle's rows, never those of the subtitle before it.
   ResetFlagCounters();
   cds.Append();

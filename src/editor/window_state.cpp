@@ -13,6 +13,11 @@ namespace editor {
 
 using ui::Disable;
 
+void TFelirat::ForgetReplacedFiles() {
+  MainTextReplacedFiles.clear();
+  SecondTextReplacedFile.clear();
+}
+
 bool TFelirat::IsModified() const {
   return Bmentes.Enabled();
 }
@@ -38,6 +43,7 @@ void TFelirat::ResetForOpening() {
   cds.CreateDataSet();
   if (!cds.IsEmpty())
     cds.EmptyDataSet();
+  ForgetReplacedFiles();
   state.InternalUpdate = false;
 
   Efilenev.SetText("");

@@ -107,6 +107,20 @@ void StoreSecondTexts(shell::Program& program, const std::vector<std::string>& t
   }
 }
 
+// Which files the rows hold with letters replaced: a main text starts afresh (a join's second
+// part adds to its first), a second text replaces the second text's.
+void NoteReplacedLetters(editor::TFelirat& editor, const std::filesystem::path& file,
+                         const ReadInput& input, int join_flag, bool replaced) {
+  if (input.second_text) {
+    editor.SecondTextReplacedFile = replaced ? file : std::filesystem::path();
+    return;
+  }
+  if (join_flag == 0)
+    editor.ForgetReplacedFiles();
+  if (replaced)
+    editor.MainTextReplacedFiles.push_back(file);
+}
+
 void ShowFrameStop(shell::Program& program) {
   program.Felirat->Fszazalek.SetVisible(false);
   shell::ShowError(program, "Hiba", "Hiba a file-ban!", "Csak eddig tudtam betölteni a file-t!");
@@ -200,6 +214,7 @@ SubtitleRead ReadWhole(shell::Program& program, const std::filesystem::path& fil
     editor.Fszazalek.SetProgress(position);
   });
   ShowTimeBaseOfKind(editor, read.kind);
+  NoteReplacedLetters(editor, file, input, join_flag, read.letters_replaced);
   const bool listed = !read.entries.empty();
   ApplyRead(program, input, read, join_flag);
 
@@ -240,6 +255,13 @@ std::string ReadSubtitleFile(shell::Program& program, int join_flag) {
 }
 
 std::string DetectKindOfBytes(std::string_view bytes) {
+  // A UTF-16BE or UTF-32 file, or one whose lines end in CR alone, as the reader takes it.
+  std::string prepared;
+  if (NeedsPreparing(bytes)) {
+    prepared = bytes;
+    PrepareSubtitleBytes(prepared);
+    bytes = prepared;
+  }
   // Line by line as the reader splits them, without a copy of the file.
   bytes = StripUtf8Bom(bytes);
   while (!bytes.empty()) {

@@ -1,6 +1,10 @@
 #include "files/saving.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "editor/felirat.h"
 #include "files/fileneve.h"
@@ -85,6 +89,67 @@ bool WriteMainText(shell::Program& program) {
   return WriteMicroDvdFile(program, shell::text_slot::kMain);
 }
 
+// Whether two paths name one file: the same file on disk, or the same path where one is missing.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error))
+    return true;
+  return a.lexically_normal() == b.lexically_normal();
+}
+
+// Whether `target` is a file the text of `slot` came from with letters replaced.
+bool HoldsReplacedLetters(const editor::TFelirat& editor, std::string_view slot,
+                          const std::filesystem::path& target) {
+  if (slot != shell::text_slot::kMain) {
+    const std::filesystem::path& file = editor.SecondTextReplacedFile;
+    return !file.empty() && SameFile(file, target);
+  }
+  return std::any_of(
+      editor.MainTextReplacedFiles.begin(), editor.MainTextReplacedFiles.end(),
+      [&target](const std::filesystem::path& file) { return SameFile(file, target); });
+}
+
+// Before a text is written over the file it was read from with letters replaced (the result
+// list named them): the question a partial side's save asks in the translation window. True
+// when there is nothing to ask, or on "Igen".
+bool MayWriteOver(shell::Program& program, std::string_view slot,
+                  const std::filesystem::path& target) {
+  if (!HoldsReplacedLetters(*program.Felirat, slot, target))
+    return true;
+  shell::SharedState& state = program.state;
+  state.DialogReply = shell::dialog_reply::kSemmit;
+  shell::AskYesNo(program, "Mentés", "A felirat néhány betűje betöltéskor ki lett cserélve!",
+                  "Elmenti?");
+  return state.DialogReply == shell::dialog_reply::kIgen;
+}
+
+// Once written, the file holds the text as the rows do: nothing more to ask about it.
+void ForgetWrittenFile(editor::TFelirat& editor, std::string_view slot,
+                       const std::filesystem::path& target) {
+  if (slot != shell::text_slot::kMain) {
+    if (HoldsReplacedLetters(editor, slot, target))
+      editor.SecondTextReplacedFile.clear();
+    return;
+  }
+  std::erase_if(editor.MainTextReplacedFiles,
+                [&target](const std::filesystem::path& file) { return SameFile(file, target); });
+}
+
+// How a main save that reached its file ended.
+enum class MainWrite { kWritten, kFailed, kDeclined };
+
+// The main text written to CurrentFilePath, after the question when that file is one it came
+// from with letters replaced.
+MainWrite WriteMainTextAsked(shell::Program& program) {
+  const std::filesystem::path target = program.state.CurrentFilePath.Path();
+  if (!MayWriteOver(program, shell::text_slot::kMain, target))
+    return MainWrite::kDeclined;
+  if (!WriteMainText(program))
+    return MainWrite::kFailed;
+  ForgetWrittenFile(*program.Felirat, shell::text_slot::kMain, target);
+  return MainWrite::kWritten;
+}
+
 void EmptyRowPanel(editor::TFelirat& editor) {
   editor.szoveg.SetText("");
   editor.kezdes.SetText("");
@@ -149,20 +214,20 @@ bool SaveMainSubtitle(shell::Program& program, const MainSave& how) {
   if (how.ask_name)
     AskFileName(program);
 
-  bool written = false;
+  MainWrite write = MainWrite::kFailed;
   if (!state.FileDialogPending) {
     editor.MarkSaved();
     if (LowerCaseExtension(state.CurrentFilePath.Text()) == WantedExtension(editor)) {
-      written = WriteMainText(program);
+      write = WriteMainTextAsked(program);
     } else {
       state.FileDialogPending = true;
       shell::Inform(program, "Eltérés!", "A file neve nem egyezik meg a típussal!",
                     "Következmény: filenév bekérés");
       if (AskFileName(program))
-        written = WriteMainText(program);
+        write = WriteMainTextAsked(program);
     }
     editor.Efilenev.SetText(state.CurrentFileName);
-    if (written && !state.FileDialogPending) {
+    if (write == MainWrite::kWritten && !state.FileDialogPending) {
       editor.Mentes1.SetEnabled(false);
       editor.Bertek.SetEnabled(false);
       if (how.show_message)
@@ -170,13 +235,15 @@ bool SaveMainSubtitle(shell::Program& program, const MainSave& how) {
     }
   }
 
-  if (state.FileDialogPending) {
+  // Cancelled: the file-name window was left without a name, or the question before writing
+  // over the file got no "Igen".
+  if (state.FileDialogPending || write == MainWrite::kDeclined) {
     if (was_modified && !editor.IsModified())
       editor.MarkModified();
     editor.LoadRowIntoEditor();
     editor.Esorszam.Refresh();
   }
-  return written && !state.FileDialogPending;
+  return write == MainWrite::kWritten && !state.FileDialogPending;
 }
 
 bool SaveSecondSubtitle(shell::Program& program) {
@@ -191,6 +258,11 @@ bool SaveSecondSubtitle(shell::Program& program) {
     editor.LoadRowIntoEditor();
     return false;
   }
+  const std::filesystem::path target = state.SecondFilePath.Path();
+  if (!MayWriteOver(program, shell::text_slot::kSecond, target)) {
+    editor.LoadRowIntoEditor();
+    return false;
+  }
   bool written = false;
   if (editor.TimeBase() == timecode::kTimeBaseTime) {
     const int row = editor.cds.RecNo();
@@ -200,6 +272,7 @@ bool SaveSecondSubtitle(shell::Program& program) {
     written = WriteMicroDvdFile(program, shell::text_slot::kSecond);
   }
   if (written) {
+    ForgetWrittenFile(editor, shell::text_slot::kSecond, target);
     editor.Bertek.SetEnabled(false);
     ShowSaved(program);
   }

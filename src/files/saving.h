@@ -9,6 +9,11 @@
 // The modified state of the main subtitle is the editor's (TFelirat::IsModified): a saved main
 // text is marked saved, a failed or cancelled save keeps it as it was. Saving the second text
 // never touches it.
+//
+// A text is written over a file it was read from with letters replaced (TFelirat's
+// MainTextReplacedFiles, SecondTextReplacedFile) only after "Mentés" / "A felirat néhány betűje
+// betöltéskor ki lett cserélve!" / "Elmenti?" is answered "Igen"; any other answer cancels the
+// save as leaving the file-name window does. Under another name nothing is asked.
 #pragma once
 
 #include <string_view>
@@ -50,7 +55,8 @@ inline constexpr MainSave MainSave::kAskName{.ask_name = true};
 // Saves the main text in the format of the editor's time base, as `how` says. Without
 // `how.ask_name` a CurrentFilePath whose extension does not fit the time base brings
 // "Eltérés!" and a name is asked after all. True when the file was written; false when it
-// failed or the file-name window was left without a name.
+// failed, the file-name window was left without a name or the question above was not answered
+// "Igen".
 bool SaveMainSubtitle(shell::Program& program, const MainSave& how);
 
 // Saves the second text under a name asked in the file-name window. True when written.

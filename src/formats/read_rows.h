@@ -129,7 +129,10 @@ struct ReadResult {
   // costs its bytes and little more, and the result list takes them over whole.
   text::LineList entries;
   bool stopped = false;  // a line could not be read: the rows before it are all there is
-  std::string error;     // why, when the read itself says (ReadErrorDetail)
+  // A line read held a character the code page lacks or a byte that was no UTF-8: the rows do
+  // not hold the file's text exactly, and the entries say where.
+  bool letters_replaced = false;
+  std::string error;  // why, when the read itself says (ReadErrorDetail)
 };
 
 }  // namespace files

@@ -1,6 +1,7 @@
 #include "formats/subtitle_kind.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/text/text.h"
 #include "timecode/time_base.h"
@@ -11,13 +12,66 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+constexpr std::string_view kUtf32LeBom = std::string_view("\xFF\xFE\0\0", 4);
+constexpr std::string_view kUtf32BeBom = std::string_view("\0\0\xFE\xFF", 4);
 
 bool HasNul(std::string_view line) {
   return line.find('\0') != std::string_view::npos;
 }
 
-bool IsSurrogate(char32_t unit) {
-  return unit >= 0xD800 && unit <= 0xDFFF;
+char32_t Utf16LeUnitAt(std::string_view bytes, std::size_t i) {
+  return static_cast<unsigned char>(bytes[i]) |
+         (static_cast<char32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8);
+}
+
+void PutUtf16LeUnit(char32_t unit, std::string& out) {
+  out += static_cast<char>(unit & 0xFF);
+  out += static_cast<char>((unit >> 8) & 0xFF);
+}
+
+// UTF-16BE or UTF-32 text with its byte-order mark.
+bool IsOtherUnicodeForm(std::string_view bytes) {
+  return bytes.starts_with(kUtf32LeBom) || bytes.starts_with(kUtf32BeBom) ||
+         bytes.starts_with(kUtf16BeBom);
+}
+
+// A text with CR and no LF at all (UTF-16LE text by its characters, any other by its bytes).
+bool EndsLinesWithCrAlone(std::string_view bytes) {
+  if (!bytes.starts_with(kUtf16LeBom))
+    return bytes.find('\n') == std::string_view::npos && bytes.find('\r') != std::string_view::npos;
+  bool cr = false;
+  for (std::size_t i = kUtf16LeBom.size(); i + 1 < bytes.size(); i += 2) {
+    const char32_t unit = Utf16LeUnitAt(bytes, i);
+    if (unit == '\n')
+      return false;
+    cr = cr || unit == '\r';
+  }
+  return cr;
+}
+
+// UTF-32 text, its byte-order mark included, as UTF-16LE text with its mark. A last incomplete
+// value is ignored.
+std::string Utf32AsUtf16Le(std::string_view bytes, bool big_endian) {
+  std::string out;
+  out.reserve(bytes.size() / 2 + 2);
+  for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
+    char32_t value = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const std::size_t at = big_endian ? i + k : i + 3 - k;
+      value = (value << 8) | static_cast<unsigned char>(bytes[at]);
+    }
+    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+      value = 0xFFFD;
+    if (value < 0x10000) {
+      PutUtf16LeUnit(value, out);
+    } else {
+      value -= 0x10000;
+      PutUtf16LeUnit(0xD800 + (value >> 10), out);
+      PutUtf16LeUnit(0xDC00 + (value & 0x3FF), out);
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -61,7 +115,7 @@ bool IsUtf8Text(std::string_view bytes) {
   return multi_byte && text::IsWellFormedUtf8(bytes);
 }
 
-std::string DecodeUtf8(std::string_view bytes) {
+text::DecodedText DecodeUtf8Text(std::string_view bytes) {
   std::string without_marks;
   without_marks.reserve(bytes.size());
   for (std::size_t from = 0; from < bytes.size();) {
@@ -71,47 +125,86 @@ std::string DecodeUtf8(std::string_view bytes) {
       break;
     from = mark + kUtf8Bom.size();
   }
-  return text::Utf8ToCp1250(without_marks);
+  return text::DecodeUtf8Leniently(without_marks);
+}
+
+std::string DecodeUtf8(std::string_view bytes) {
+  return DecodeUtf8Text(bytes).text;
+}
+
+std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes) {
+  const std::string_view without_bom = StripUtf8Bom(bytes);
+  if (without_bom.size() == bytes.size() && !IsUtf8Text(bytes))
+    return std::nullopt;
+  return DecodeUtf8Text(without_bom);
 }
 
 bool DecodeIfUtf8(std::string& bytes) {
-  const std::size_t bom = bytes.size() - StripUtf8Bom(bytes).size();
-  bytes.erase(0, bom);
-  if (bom == 0 && !IsUtf8Text(bytes))
+  std::optional<text::DecodedText> decoded = DecodeIfUtf8Text(bytes);
+  if (!decoded)
     return false;
-  bytes = DecodeUtf8(bytes);
+  bytes = std::move(decoded->text);
   return true;
 }
 
-std::string DecodeUtf16LeFrom(std::string_view text, std::string_view line) {
+text::DecodedText DecodeUtf16LeTextFrom(std::string_view text, std::string_view line) {
   const std::size_t offset = static_cast<std::size_t>(line.data() - text.data());
-  return DecodeUtf16Le(text.substr(offset + kUtf16LeBom.size()));
+  return DecodeUtf16LeText(text.substr(offset + kUtf16LeBom.size()));
+}
+
+std::string DecodeUtf16LeFrom(std::string_view text, std::string_view line) {
+  return DecodeUtf16LeTextFrom(text, line).text;
+}
+
+text::DecodedText DecodeUtf16LeText(std::string_view bytes) {
+  text::DecodedText decoded;
+  decoded.text.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t unit = Utf16LeUnitAt(bytes, i);
+    if (unit == 0 || unit == 0xFEFF)
+      continue;
+    // A pair stands for one character beyond the code page; a lone half is a character of its
+    // own that the code page lacks.
+    if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
+      const char32_t next = Utf16LeUnitAt(bytes, i + 2);
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        unit = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+        i += 2;
+      }
+    }
+    decoded.AppendCharacter(unit);
+  }
+  return decoded;
 }
 
 std::string DecodeUtf16Le(std::string_view bytes) {
-  std::string decoded;
-  decoded.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const char32_t unit = static_cast<unsigned char>(bytes[i]) |
-                          (static_cast<char32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8);
-    if (unit == 0 || unit == 0xFEFF)
-      continue;
-    if (IsSurrogate(unit)) {
-      // A pair stands for one character beyond the code page; a lone half for a broken one.
-      const bool high = unit < 0xDC00;
-      if (high && i + 3 < bytes.size()) {
-        const char32_t next =
-            static_cast<unsigned char>(bytes[i + 2]) |
-            (static_cast<char32_t>(static_cast<unsigned char>(bytes[i + 3])) << 8);
-        if (next >= 0xDC00 && next <= 0xDFFF)
-          i += 2;
-      }
-      decoded += '?';
-      continue;
-    }
-    decoded += static_cast<char>(text::FromUnicode(unit));
+  return DecodeUtf16LeText(bytes).text;
+}
+
+bool NeedsPreparing(std::string_view bytes) {
+  return IsOtherUnicodeForm(bytes) || EndsLinesWithCrAlone(bytes);
+}
+
+void PrepareSubtitleBytes(std::string& bytes) {
+  if (bytes.starts_with(kUtf32LeBom) || bytes.starts_with(kUtf32BeBom)) {
+    bytes = Utf32AsUtf16Le(bytes, bytes.starts_with(kUtf32BeBom));
+  } else if (bytes.starts_with(kUtf16BeBom)) {
+    // The same characters with each pair of bytes the other way round; a last odd byte goes,
+    // as the decoder would ignore it.
+    bytes.resize(bytes.size() & ~std::size_t{1});
+    for (std::size_t i = 0; i < bytes.size(); i += 2)
+      std::swap(bytes[i], bytes[i + 1]);
   }
-  return decoded;
+  if (!EndsLinesWithCrAlone(bytes))
+    return;
+  if (bytes.starts_with(kUtf16LeBom)) {
+    for (std::size_t i = kUtf16LeBom.size(); i + 1 < bytes.size(); i += 2) {
+      if (Utf16LeUnitAt(bytes, i) == '\r')
+        bytes[i] = '\n';
+    }
+  } else {
+    std::replace(bytes.begin(), bytes.end(), '\r', '\n');
+  }
 }
 
 std::string ClassifySubtitleLine(std::string_view line) {

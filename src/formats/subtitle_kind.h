@@ -1,12 +1,16 @@
 // What kind of subtitle a file holds, judged from its lines, and the byte forms a subtitle
-// file may come in (a UTF-8 byte-order mark, UTF-16LE text).
+// file may come in (UTF-8 with or without a byte-order mark, UTF-16 and UTF-32 with one, lines
+// ended by CR alone).
 //
 // Kind codes: "1" frame-based ({start}{end}text), "2" SubRip, "3" SubRip in a UTF-16LE file,
 // "4" SubViewer-like time lines (hh:mm:ss.cc,hh:mm:ss.cc), "" no kind.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/text/text.h"
 
 namespace files {
 
@@ -45,27 +49,47 @@ bool IsUtf16LeLine(std::string_view line);
 // The bytes without a leading UTF-8 byte-order mark (EF BB BF).
 std::string_view StripUtf8Bom(std::string_view bytes);
 
+// A file's bytes in the forms the readers take, changed in place:
+//   - UTF-16BE text and UTF-32 text (either byte order) with its byte-order mark becomes
+//     UTF-16LE text with its mark, which the readers decode (a UTF-32 value that is no character
+//     becomes U+FFFD);
+//   - a text with no LF at all has every CR made an LF: the lines of old Mac files end in CR
+//     alone (in UTF-16LE text the characters are looked at, not the bytes).
+// Any other bytes are left as they are.
+void PrepareSubtitleBytes(std::string& bytes);
+// Whether PrepareSubtitleBytes would change the bytes.
+bool NeedsPreparing(std::string_view bytes);
+
 // Whether a file's bytes (after a UTF-8 byte-order mark, when it had one) are UTF-8 text: they
 // hold a multi-byte UTF-8 sequence and nothing that is not UTF-8. Windows-1250 text with accented
 // letters practically never is.
 bool IsUtf8Text(std::string_view bytes);
 
-// UTF-8 bytes as Windows-1250 text: a character outside the code page and a malformed sequence
-// become "?", byte-order marks (also inside, where files were put together) are dropped.
+// UTF-8 bytes as Windows-1250 text (text::DecodeUtf8Leniently): a character outside the code page
+// becomes its close letter or "?", a byte that is no well-formed UTF-8 the Windows-1250 letter it
+// is (a file edited with a Windows-1250 editor); byte-order marks (also inside, where files were
+// put together) are dropped. The substitutions name every place that differs from the file.
+text::DecodedText DecodeUtf8Text(std::string_view bytes);
+// The same, the text alone.
 std::string DecodeUtf8(std::string_view bytes);
 
-// A file's bytes as the Windows-1250 text they hold: UTF-8 bytes (with a byte-order mark, which
-// is dropped, or without one when IsUtf8Text) decoded, any others left as they are. True when the
-// bytes were UTF-8.
+// A file's bytes as the Windows-1250 text they hold when they are UTF-8 (with a byte-order mark,
+// or without one when IsUtf8Text), decoded by DecodeUtf8Text; nullopt for any other bytes, which
+// are read as they are.
+std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes);
+// The same in place: true when the bytes were UTF-8 and are now decoded.
 bool DecodeIfUtf8(std::string& bytes);
 
 // The UTF-16LE text of `text` from `line` (one of its lines, for which IsUtf16LeLine holds) to
 // its end, decoded from after the byte-order mark.
+text::DecodedText DecodeUtf16LeTextFrom(std::string_view text, std::string_view line);
 std::string DecodeUtf16LeFrom(std::string_view text, std::string_view line);
 
 // UTF-16LE bytes (after the byte-order mark) as Windows-1250 text: a character outside the
-// code page becomes "?", U+0000 and U+FEFF are dropped, a last odd byte is ignored. Line
-// ends come through as they are (CR LF or LF).
+// code page becomes its close letter or "?" (text::DecodedText::AppendCharacter; a lone half of a
+// surrogate pair is such a character), U+0000 and U+FEFF are dropped, a last odd byte is ignored.
+// Line ends come through as they are (CR LF or LF).
+text::DecodedText DecodeUtf16LeText(std::string_view bytes);
 std::string DecodeUtf16Le(std::string_view bytes);
 
 }  // namespace files

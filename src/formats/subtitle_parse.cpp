@@ -4,15 +4,21 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "formats/decode_notes.h"
 #include "formats/line_parsers.h"
 #include "formats/read_session.h"
 #include "formats/subtitle_kind.h"
+#include "platform/text/text.h"
 #include "timecode/timecode.h"
 
 namespace files {
@@ -129,8 +135,26 @@ void AddUtf8Notice(ReadSession& session) {
                     bangs});
 }
 
+// The entries of what decoding changed in a line, once the line was read. The row it went to is
+// the current row then; for a second text, the row that was current before it (a frame-based
+// line moves on to the next row).
+void NoteDecodedLine(ReadSession& session, LineSubstitutions& notes, std::string_view line,
+                     int row_before) {
+  if (notes.empty() || line.data() == nullptr)
+    return;
+  const std::span<const text::Substitution> in_line = notes.In(line);
+  if (in_line.empty())
+    return;
+  session.result.letters_replaced = true;
+  const int row = session.second_text ? row_before : session.CurrentRow();
+  for (std::string& entry :
+       SubstitutionEntries(line, notes.OffsetOf(line), in_line, text::IntToStr(row))) {
+    session.result.entries.push_back(entry);
+  }
+}
+
 void ReadFrameBased(ReadSession& session, std::string_view kind_line, LineSource& source,
-                    ReadGauge& gauge) {
+                    ReadGauge& gauge, LineSubstitutions& notes) {
   bool stop = false;
   std::int64_t offset = 0;
   if (session.input.join && !session.second_text) {
@@ -139,25 +163,34 @@ void ReadFrameBased(ReadSession& session, std::string_view kind_line, LineSource
     stop = join.stop;
     offset = join.offset;
   }
-  if (!stop)
+  if (!stop) {
+    const int row = session.CurrentRow();
     stop = ParseMicroDvdLine(session, kind_line, offset);
+    if (!stop)
+      NoteDecodedLine(session, notes, kind_line, row);
+  }
   while (!stop && !source.AtEnd()) {
     const std::string_view line = source.Next();
+    const int row = session.CurrentRow();
     if (!line.empty())
       stop = ParseMicroDvdLine(session, line, offset);
+    if (!stop)
+      NoteDecodedLine(session, notes, line, row);
     gauge.Count();
   }
   session.result.stopped = stop;
 }
 
-void ReadSubRip(ReadSession& session, std::string_view kind, LineSource& source, ReadGauge& gauge) {
+void ReadSubRip(ReadSession& session, std::string_view kind, LineSource& source, ReadGauge& gauge,
+                LineSubstitutions& notes) {
   ReadResult& result = session.result;
   SubRipContext context;
   if (kind == kUnicodeSubRipKind)
     AddUtf16Notice(session);
   bool join_pending = session.input.join && !session.second_text;
   while (!source.AtEnd()) {
-    std::string_view line = source.Next();
+    const std::string_view read_line = source.Next();
+    std::string_view line = read_line;
     if (line == " ")
       line = {};
     if (session.second_text &&
@@ -165,7 +198,9 @@ void ReadSubRip(ReadSession& session, std::string_view kind, LineSource& source,
          (session.CurrentRow() == session.input.row_count && context.state == '4'))) {
       break;
     }
+    const int row = session.CurrentRow();
     ProcessSubRipLine(session, line, context);
+    NoteDecodedLine(session, notes, read_line, row);
     if (join_pending && context.state == '2') {
       // The first row starts at the typed value; every later row moves with it.
       join_pending = false;
@@ -188,12 +223,16 @@ void ReadSubRip(ReadSession& session, std::string_view kind, LineSource& source,
 }
 
 void ReadSubViewer(ReadSession& session, std::string_view kind_line, LineSource& source,
-                   ReadGauge& gauge) {
+                   ReadGauge& gauge, LineSubstitutions& notes) {
   std::string_view time_line = kind_line;
   bool stop = false;
   while (!stop && !source.AtEnd()) {
     const std::string_view text_line = source.Next();
     stop = ParseSubViewerEntry(session, time_line, text_line);
+    if (!stop) {
+      NoteDecodedLine(session, notes, time_line, 0);
+      NoteDecodedLine(session, notes, text_line, 0);
+    }
     gauge.Count(3);
     if (!stop) {
       source.Next();
@@ -208,8 +247,16 @@ void ReadSubViewer(ReadSession& session, std::string_view kind_line, LineSource&
 ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadProgress& progress) {
   ReadResult result;
   ReadSession session(input, result);
+  // UTF-16BE and UTF-32 are read as UTF-16LE is, lines ended by CR alone as lines.
+  PrepareSubtitleBytes(bytes);
   // UTF-8 text is read as the Windows-1250 text it holds.
-  const bool utf8 = DecodeIfUtf8(bytes);
+  std::vector<text::Substitution> substitutions;
+  std::optional<text::DecodedText> utf8_text = DecodeIfUtf8Text(bytes);
+  const bool utf8 = utf8_text.has_value();
+  if (utf8) {
+    bytes = std::move(utf8_text->text);
+    substitutions = std::move(utf8_text->substitutions);
+  }
 
   LineSource raw(bytes);
   std::size_t kind_lines = 0;
@@ -225,21 +272,27 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   // A UTF-16LE file is read as the text it holds, from its kind line on.
   std::string decoded;
   const bool utf16 = IsUtf16LeLine(kind_line);
-  if (utf16)
-    decoded = DecodeUtf16LeFrom(bytes, kind_line);
+  if (utf16) {
+    text::DecodedText utf16_text = DecodeUtf16LeTextFrom(bytes, kind_line);
+    decoded = std::move(utf16_text.text);
+    substitutions = std::move(utf16_text.substitutions);
+  }
   LineSource source = utf16 ? LineSource(decoded) : raw;
   if (utf16)
     kind_line = source.Next();
+  // What decoding changed is listed by the row each line went to.
+  LineSubstitutions notes(utf16 ? std::string_view(decoded) : std::string_view(bytes),
+                          substitutions);
   ReadGauge gauge(progress, utf16 ? kind_lines - 1 + CountLines(decoded) : CountLines(bytes));
   if (utf8 && IsEditorKind(result.kind))
     AddUtf8Notice(session);
   if (result.kind == kFrameKind) {
-    ReadFrameBased(session, kind_line, source, gauge);
+    ReadFrameBased(session, kind_line, source, gauge, notes);
   } else if (result.kind == kSubRipKind || result.kind == kUnicodeSubRipKind) {
-    ReadSubRip(session, result.kind, source, gauge);
+    ReadSubRip(session, result.kind, source, gauge, notes);
   } else if (!session.second_text) {
     // A second text of this kind is not read: the rows stay as they are.
-    ReadSubViewer(session, kind_line, source, gauge);
+    ReadSubViewer(session, kind_line, source, gauge, notes);
   }
   return result;
 }

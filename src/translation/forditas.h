@@ -180,6 +180,10 @@ class TForditas : public ui::Form {
   // 1 when the side is partial only because texts were cut (its read went to the end).
   bool SourceTextsCut = false;
   bool TranslationTextsCut = false;
+  // 1 when the side is partial only because letters were replaced when its file was decoded
+  // (characters Windows-1250 lacks, bytes of a UTF-8 file that were no UTF-8).
+  bool SourceLettersReplaced = false;
+  bool TranslationLettersReplaced = false;
   enum class Side { kSource, kTranslation };
   // Before a side is saved: true at once for a side read whole; for a partial side the user is
   // asked first, and true only on "Igen".

@@ -101,6 +101,8 @@ void TForditas::ForgetLoadedSides() {
   TranslationPartial = false;
   SourceTextsCut = false;
   TranslationTextsCut = false;
+  SourceLettersReplaced = false;
+  TranslationLettersReplaced = false;
 }
 
 void TForditas::BitBtn2Click() {

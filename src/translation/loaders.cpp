@@ -3,6 +3,7 @@
 // the read ended.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct SideControls {
   bool& loaded;
   bool& partial;
   bool& texts_cut;
+  bool& letters_replaced;
   ui::Gauge& gauge;
   ui::DbGrid& grid;
   ui::Button& bar_button;
@@ -61,6 +63,7 @@ SideControls SourceSide(TForditas& f) {
           f.SourceLoaded,
           f.SourcePartial,
           f.SourceTextsCut,
+          f.SourceLettersReplaced,
           f.EEszazalek,
           f.Racsef,
           f.Button8,
@@ -86,6 +89,7 @@ SideControls TranslationSide(TForditas& f) {
           f.TranslationLoaded,
           f.TranslationPartial,
           f.TranslationTextsCut,
+          f.TranslationLettersReplaced,
           f.EFszazalek,
           f.Racsff,
           f.Button9,
@@ -175,6 +179,7 @@ void DisableRefusedSide(const SideControls& side) {
   side.loaded = false;
   side.partial = false;
   side.texts_cut = false;
+  side.letters_replaced = false;
   // Nothing is offered for a side that holds no rows.
   for (ui::Edit* editor : side.line_editors)
     editor->Hide();
@@ -239,11 +244,13 @@ void Load(TForditas& f, shell::Program& program, const LoaderChoices& choices) {
   side.path_box.SetText(path.Text());
   side.mode_box.SetText(read.parse.mode);
   side.loaded = true;
-  // A side that holds less than its file (a read stopped early, texts cut to their field) asks
-  // before it is saved over anything.
+  // A side that holds less than its file (a read stopped early, texts cut to their field, letters
+  // replaced) asks before it is saved over anything.
   const bool stopped = read.parse.end == rows::ReadEnd::kStopped;
-  side.partial = stopped || !read.parse.cuts.empty();
+  const bool replaced = !read.replaced_letters.empty();
+  side.partial = stopped || !read.parse.cuts.empty() || replaced;
   side.texts_cut = !stopped && !read.parse.cuts.empty();
+  side.letters_replaced = !stopped && read.parse.cuts.empty() && replaced;
   EnableLoadedSide(side);
   for (ui::Edit* editor : side.line_editors)
     editor->Show();
@@ -253,6 +260,7 @@ void Load(TForditas& f, shell::Program& program, const LoaderChoices& choices) {
     partner.loaded = true;
     partner.partial = false;
     partner.texts_cut = false;
+    partner.letters_replaced = false;
     partner.path.clear();
     partner.path_box.SetText("");
     EnableLoadedSide(partner);
@@ -290,11 +298,12 @@ bool TForditas::ConfirmSaveOfSide(Side side) {
     return true;
   shell::SharedState& state = program_.state;
   state.DialogReply = shell::dialog_reply::kSemmit;
-  shell::AskYesNo(program_, "Mentés",
-                  (source ? SourceTextsCut : TranslationTextsCut)
-                      ? "A felirat néhány szövege betöltéskor le lett vágva!"
-                      : "A felirat csak a hibás sorig töltődött be!",
-                  "Elmenti?");
+  std::string_view why = "A felirat csak a hibás sorig töltődött be!";
+  if (source ? SourceTextsCut : TranslationTextsCut)
+    why = "A felirat néhány szövege betöltéskor le lett vágva!";
+  else if (source ? SourceLettersReplaced : TranslationLettersReplaced)
+    why = "A felirat néhány betűje betöltéskor ki lett cserélve!";
+  shell::AskYesNo(program_, "Mentés", why, "Elmenti?");
   return state.DialogReply == shell::dialog_reply::kIgen;
 }
 

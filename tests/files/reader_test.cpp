@@ -153,8 +153,13 @@ TEST(Utf16Reader, CrLfFileWithAccents) {
   EXPECT_EQ(rig.Rows(), (std::vector<Row>{{"00:00:01,000", "00:00:02,000", "őrült ű ?"},
                                           {"00:00:03,000", "00:00:04,000", "B"}}));
   const std::string bangs(49, '!');
-  EXPECT_EQ(rig.ListLines(), Entry({bangs, "Ez a felirat Unicode-os file-ból lett betöltve!!!",
-                                    "Kérem mentse el a file-t!", bangs}));
+  // The letter the code page lacks is named with its row.
+  EXPECT_EQ(rig.ListLines(),
+            Concat({Entry({bangs, "Ez a felirat Unicode-os file-ból lett betöltve!!!",
+                           "Kérem mentse el a file-t!", bangs}),
+                    Entry({"Hiba oka: a Windows-1250 kódlapban nem létező karakter -> cserélve",
+                           "Ebben a sorban fordult elő a hiba: 1", "Cserélt karakterek: U+4E00->?",
+                           "A sor: őrült ű ?"})}));
   EXPECT_TRUE(rig.program.Kereses->ReadErrorsListed);
   EXPECT_EQ(rig.editor().beosztas.Text(), "Time");
 }
@@ -184,13 +189,20 @@ TEST(Utf8Reader, DecodedWithANoticeWhenTheFileIsUtf8) {
     const char* kind;
     std::vector<Row> rows;
     bool decoded;
+    std::vector<std::string> replaced = {};  // the entry naming the row of the letter replaced
+  };
+  auto replaced = [](std::string line) {
+    return Entry({"Hiba oka: a Windows-1250 kódlapban nem létező karakter -> cserélve",
+                  "Ebben a sorban fordult elő a hiba: 1", "Cserélt karakterek: U+65E5->?",
+                  "A sor: " + line});
   };
   const std::vector<Case> cases = {
       {"with a byte-order mark",
        bom + "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + accents + cjk + "\r\n",
        "2",
        {{"00:00:01,000", "00:00:02,000", "őrült ű ?"}},
-       true},
+       true,
+       replaced("őrült ű ?")},
       {"without a byte-order mark",
        "1\n00:00:01,000 --> 00:00:02,000\n" + accents + "\n",
        "2",
@@ -200,7 +212,8 @@ TEST(Utf8Reader, DecodedWithANoticeWhenTheFileIsUtf8) {
        "{10}{20}" + accents + "|" + cjk + "\n",
        "1",
        {{"10", "20", "őrült ű |?"}},
-       true},
+       true,
+       replaced("{10}{20}őrült ű |?")},
       {"a second byte-order mark where two files were put together",
        bom + "{10}{20}" + accents + "\n" + bom + "{30}{40}b\n",
        "1",
@@ -222,7 +235,8 @@ TEST(Utf8Reader, DecodedWithANoticeWhenTheFileIsUtf8) {
       rig.ExpectList();
     EXPECT_EQ(rig.Read(c.file), c.kind);
     EXPECT_EQ(rig.Rows(), c.rows);
-    EXPECT_EQ(rig.ListLines(), c.decoded ? notice : std::vector<std::string>{});
+    EXPECT_EQ(rig.ListLines(),
+              c.decoded ? Concat({notice, c.replaced}) : std::vector<std::string>{});
     // A decoded file opens as modified: saving it writes Windows-1250.
     EXPECT_EQ(rig.program.Kereses->ReadErrorsListed, c.decoded);
     EXPECT_EQ(rig.driver.Verify(), "");

@@ -11,6 +11,7 @@
 #include "platform/desktop/temp_folder.h"
 #include "platform/desktop/unprivileged.h"
 #include "shell/fo_form.h"
+#include "shell/hibaki.h"
 #include "shell/kiszoveg.h"
 #include "shell/rig.h"
 #include "translation/forditas.h"
@@ -346,6 +347,36 @@ TEST(TranslationSave, APartialSideIsWrittenOnlyAfterIgen) {
     EXPECT_EQ(w.Messages().size(), yes ? 2u : 1u);
     EXPECT_EQ(ReadBytes(file), yes ? "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n" : kStopped);
     w.ExpectIdle(1, 0);
+  }
+}
+
+// A translation read from a UTF-8 file whose "ñ" had to become "n": written over that file only
+// after "Igen" to the question that says why.
+TEST(TranslationSave, ASideWithReplacedLettersIsWrittenOnlyAfterIgen) {
+  const std::string spanish = "1\n00:00:01,000 --> 00:00:02,000\nSe\xC3\xB1or\n";
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Igen" : "Nem");
+    Workspace w;
+    TForditas& f = w.window();
+    const std::filesystem::path file = w.Write("t.srt", spanish);
+    w.driver.OnModal("Hibaki", [&w] { w.driver.Click(w.program.Hibaki->Button1); });
+    w.Load(&TForditas::LoadTranslated, file);
+    ASSERT_TRUE(f.TranslationPartial);
+    w.driver.ClearLog();
+    w.driver.OnModal("Kiszoveg", [&w, yes] {
+      w.driver.Click(yes ? w.program.Kiszoveg->Bigen : w.program.Kiszoveg->Bnem);
+    });
+    if (yes)
+      w.AnswerOk();
+
+    f.FsaveClick();
+
+    EXPECT_EQ(w.driver.Verify(), "");
+    ASSERT_FALSE(w.Messages().empty());
+    EXPECT_EQ(w.Messages().front(),
+              "message: Mentés | A felirat néhány betűje betöltéskor ki lett cserélve! | "
+              "Elmenti?");
+    EXPECT_EQ(ReadBytes(file), yes ? "1\r\n00:00:01,000 --> 00:00:02,000\r\nSenor\r\n" : spanish);
   }
 }
 

@@ -28,6 +28,15 @@ std::string Utf16Le(std::string_view ascii) {
   return bytes;
 }
 
+std::string Utf16Be(std::u16string_view text) {
+  std::string bytes = "\xFE\xFF";
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit >> 8);
+    bytes += static_cast<char>(unit & 0xFF);
+  }
+  return bytes;
+}
+
 std::vector<Row> Trimmed(SideRead read) {
   translation::rows::TrimTrailingBlankRows(read.parse.rows);
   return read.parse.rows;
@@ -194,6 +203,62 @@ TEST(TranslationSideRead, TheReportNamesADecodedTextAndEveryCut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ReadReportLines(ReadSideBytes(c.bytes, PairCount::kLines)), c.lines);
+  }
+}
+
+// The rows whose lines held what Windows-1250 lacks are named as the grid counts them: a SubRip
+// entry spreads over a row per line, a SubViewer pair over its row and a separator row.
+TEST(TranslationSideRead, TheReportNamesTheRowsWhereLettersWereReplaced) {
+  const std::string replaced = "Hiba oka: a Windows-1250 kódlapban nem létező karakter -> cserélve";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> texts;
+    std::vector<std::string> entries;
+  };
+  const std::vector<Case> cases = {
+      {"a Spanish SubRip file in UTF-8 (its second entry's line is row 2 of the side)",
+       "1\n00:00:01,000 --> 00:00:02,000\nSe\xC3\xB1or\nni\xC3\xB1o "
+       "\xE2\x99\xAA\n\n2\n00:00:03,000 "
+       "--> 00:00:04,000\nok\n",
+       {"Senor", "nino ?", "", "ok"},
+       {"", replaced, "Ebben a sorban fordult elő a hiba: 1", "Cserélt karakterek: U+00F1->n",
+        "A sor: Senor", "", replaced, "Ebben a sorban fordult elő a hiba: 2",
+        "Cserélt karakterek: U+00F1->n, U+266A->?", "A sor: nino ?"}},
+      {"a UTF-8 frame-based file edited with a Windows-1250 editor",
+       "\xEF\xBB\xBF{1}{2}a\n{3}{4}\xC5\x91 \xF5\n",
+       {"a", "ő ő"},
+       {"", "Hiba oka: nem UTF-8 bájt -> Windows-1250 betűként beolvasva",
+        "Ebben a sorban fordult elő a hiba: 2", "Beolvasott bájtok: F5->ő", "A sor: {3}{4}ő ő"}},
+      {"a SubViewer file in UTF-16BE with Greek in its second pair",
+       Utf16Be(u"00:00:01.50,00:00:03.00\nOne\n\n00:00:04.00,00:00:05.00\n\u03B1\n"),
+       {"One", "", "?", ""},
+       {"", replaced, "Ebben a sorban fordult elő a hiba: 3", "Cserélt karakterek: U+03B1->?",
+        "A sor: ?"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SideRead read = ReadSideBytes(c.bytes, PairCount::kLines);
+    ASSERT_FALSE(read.refused);
+    std::vector<std::string> texts;
+    for (const Row& row : read.parse.rows)
+      texts.push_back(row.text);
+    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(read.replaced_letters, c.entries);
+  }
+  EXPECT_TRUE(ReadSideBytes(std::string(kSubRip), PairCount::kLines).replaced_letters.empty());
+}
+
+// A UTF-16BE file and an old Mac file (CR alone) are read as the editor reads them.
+TEST(TranslationSideRead, BigEndianAndCrAloneFilesAreRead) {
+  const std::string big_endian = Utf16Be(u"1\r\n00:00:01,000 --> 00:00:02,500\r\nHello\r\n\r\n");
+  std::string mac(kSubRip);
+  std::erase(mac, '\n');
+  for (const std::string& bytes : {big_endian, mac}) {
+    const SideRead read = ReadSideBytes(bytes, PairCount::kLines);
+    ASSERT_FALSE(read.refused);
+    EXPECT_EQ(Trimmed(read), kSubRipRows);
+    EXPECT_EQ(read.parse.end, ReadEnd::kComplete);
   }
 }
 

@@ -46,6 +46,80 @@ constexpr std::array<Reverse, 128> MakeReverse() {
 }
 constexpr std::array<Reverse, 128> kReverse = MakeReverse();
 
+// Characters the code page lacks and the letter that stands in for them, by code point. Kept to
+// plain, common folds: a reader sees at once what was meant.
+struct CloseLetter {
+  char32_t code_point;
+  unsigned char byte;
+};
+constexpr auto kCloseLetters = std::to_array<CloseLetter>({
+    {0x00A1, '!'},  // ¡
+    {0x00BF, '?'},  // ¿
+    {0x00C0, 'A'},  // À
+    {0x00C3, 'A'},  // Ã
+    {0x00C5, 'A'},  // Å
+    {0x00C8, 'E'},  // È
+    {0x00CA, 'E'},  // Ê
+    {0x00CC, 'I'},  // Ì
+    {0x00CF, 'I'},  // Ï
+    {0x00D1, 'N'},  // Ñ
+    {0x00D2, 'O'},  // Ò
+    // Latin-1 fonts have Õ, õ, Û, û where Hungarian writes Ő, ő, Ű, ű.
+    {0x00D5, 0xD5},  // Õ -> Ő
+    {0x00D8, 'O'},   // Ø
+    {0x00D9, 'U'},   // Ù
+    {0x00DB, 0xDB},  // Û -> Ű
+    {0x00E0, 'a'},   // à
+    {0x00E3, 'a'},   // ã
+    {0x00E5, 'a'},   // å
+    {0x00E8, 'e'},   // è
+    {0x00EA, 'e'},   // ê
+    {0x00EC, 'i'},   // ì
+    {0x00EF, 'i'},   // ï
+    {0x00F1, 'n'},   // ñ
+    {0x00F2, 'o'},   // ò
+    {0x00F5, 0xF5},  // õ -> ő
+    {0x00F8, 'o'},   // ø
+    {0x00F9, 'u'},   // ù
+    {0x00FB, 0xFB},  // û -> ű
+    {0x00FF, 'y'},   // ÿ
+    {0x011E, 'G'},   // Ğ
+    {0x011F, 'g'},   // ğ
+    {0x0130, 'I'},   // İ
+    {0x0131, 'i'},   // ı
+    {0x0178, 'Y'},   // Ÿ
+    {0x0218, 0xAA},  // Ș -> Ş (comma below -> cedilla)
+    {0x0219, 0xBA},  // ș -> ş
+    {0x021A, 0xDE},  // Ț -> Ţ
+    {0x021B, 0xFE},  // ț -> ţ
+    {0x02BC, 0x92},  // ʼ (modifier apostrophe) -> ’
+    {0x2002, ' '},   // en space
+    {0x2003, ' '},   // em space
+    {0x2007, 0xA0},  // figure space -> no-break space
+    {0x2009, ' '},   // thin space
+    {0x200A, ' '},   // hair space
+    {0x2010, '-'},   // hyphen
+    {0x2011, '-'},   // non-breaking hyphen
+    {0x2012, 0x96},  // figure dash -> –
+    {0x2015, 0x97},  // horizontal bar -> —
+    {0x201B, 0x91},  // ‛ -> ‘
+    {0x201F, 0x93},  // ‟ -> “
+    {0x2024, '.'},   // one dot leader
+    {0x202F, 0xA0},  // narrow no-break space -> no-break space
+    {0x2032, '\''},  // ′ (prime)
+    {0x2033, '"'},   // ″ (double prime)
+    {0x2212, '-'},   // minus sign
+});
+
+constexpr bool SortedByCodePoint(const decltype(kCloseLetters)& letters) {
+  for (std::size_t i = 1; i < letters.size(); ++i) {
+    if (letters[i - 1].code_point >= letters[i].code_point)
+      return false;
+  }
+  return true;
+}
+static_assert(SortedByCodePoint(kCloseLetters), "kCloseLetters is searched by halving");
+
 void AppendUtf8(char32_t cp, std::string& out) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -142,6 +216,46 @@ std::string Utf8ToCp1250(std::string_view utf8) {
     i += taken;
   }
   return out;
+}
+
+std::optional<unsigned char> CloseCp1250Letter(char32_t code_point) {
+  const auto it =
+      std::lower_bound(kCloseLetters.begin(), kCloseLetters.end(), code_point,
+                       [](const CloseLetter& entry, char32_t cp) { return entry.code_point < cp; });
+  if (it != kCloseLetters.end() && it->code_point == code_point)
+    return it->byte;
+  return std::nullopt;
+}
+
+void DecodedText::AppendCharacter(char32_t code_point) {
+  unsigned char byte = FromUnicode(code_point);
+  if (byte == '?' && code_point != '?') {
+    byte = CloseCp1250Letter(code_point).value_or('?');
+    substitutions.push_back({text.size(), code_point, Substitution::Kind::kReplaced});
+  }
+  text += static_cast<char>(byte);
+}
+
+void DecodedText::AppendRawByte(unsigned char byte) {
+  substitutions.push_back({text.size(), byte, Substitution::Kind::kRawByte});
+  text += static_cast<char>(byte);
+}
+
+DecodedText DecodeUtf8Leniently(std::string_view utf8) {
+  DecodedText decoded;
+  decoded.text.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto [cp, taken] = DecodeAt(utf8, i);
+    if (cp) {
+      decoded.AppendCharacter(*cp);
+      i += taken;
+    } else {
+      // Only the lead byte: the bytes after it may start sequences of their own.
+      decoded.AppendRawByte(static_cast<unsigned char>(utf8[i]));
+      ++i;
+    }
+  }
+  return decoded;
 }
 
 bool IsWellFormedUtf8(std::string_view text) {

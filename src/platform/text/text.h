@@ -1,15 +1,18 @@
 // Text services of the program: Windows-1250 bytes in std::string.
 //
-// - the Windows-1250 <-> Unicode table (used only at the display boundary);
+// - the Windows-1250 <-> Unicode table (used at the display boundary, and to read Unicode
+//   subtitle files as Windows-1250 text);
 // - 1-based string helpers with the classic Pascal clamping rules;
 // - ASCII-only letter case, and the folding of the nine accented capitals;
 // - numbers as text, independent of the C locale, with ',' as the decimal separator.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace text {
 
@@ -27,6 +30,43 @@ std::string Cp1250ToUtf8(std::string_view cp1250);
 std::string Utf8ToCp1250(std::string_view utf8);
 // True when every sequence of the text is well-formed UTF-8 (plain ASCII is).
 bool IsWellFormedUtf8(std::string_view text);
+
+// ---- Unicode files read as Windows-1250 --------------------------------------------
+
+// The Windows-1250 letter that stands in for a character the code page lacks: the same letter
+// with the mark the code page has (ș -> ş, ț -> ţ), the plain letter of a common accented one
+// (ñ -> n, è -> e), a typographic sign's plain twin (′ -> ', − -> -, a thin space -> a blank).
+// nullopt for every other character (Greek, Cyrillic, symbols, emoji).
+std::optional<unsigned char> CloseCp1250Letter(char32_t code_point);
+
+// A place where a text read from a Unicode file does not hold what the file held.
+struct Substitution {
+  enum class Kind {
+    kReplaced,  // a character the code page lacks: its close letter or '?' stands in for it
+    kRawByte,   // a byte that is no well-formed UTF-8: read as the Windows-1250 letter it is
+  };
+  std::size_t offset = 0;  // of the byte in the decoded text that stands in for it
+  char32_t original = 0;   // the character (kReplaced) or the byte (kRawByte)
+  Kind kind = Kind::kReplaced;
+  bool operator==(const Substitution&) const = default;
+};
+
+// Windows-1250 text decoded from a Unicode file, with every place where it differs from what
+// the file held, in the order of the text.
+struct DecodedText {
+  std::string text;
+  std::vector<Substitution> substitutions;
+
+  // A character: its Windows-1250 byte; else its close letter or '?', noted.
+  void AppendCharacter(char32_t code_point);
+  // A byte taken as the Windows-1250 letter it is, noted as a byte that was no UTF-8.
+  void AppendRawByte(unsigned char byte);
+};
+
+// UTF-8 text as Windows-1250 text: characters as DecodedText::AppendCharacter takes them, and a
+// byte that starts no well-formed sequence (a Windows-1250 letter in a UTF-8 file) as the
+// letter it is.
+DecodedText DecodeUtf8Leniently(std::string_view utf8);
 
 // ---- 1-based string helpers -------------------------------------------------------
 

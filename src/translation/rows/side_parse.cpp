@@ -74,7 +74,8 @@ void Stop(SideParse& parse, std::string_view line1, std::string_view line2, std:
   parse.detail = std::move(detail);
 }
 
-void Tell(const Progress& progress, std::size_t counter) {
+void Tell(SideParse& parse, const Progress& progress, std::size_t counter) {
+  parse.rows_told.push_back(parse.rows.size());
   if (progress)
     progress(counter);
 }
@@ -137,7 +138,7 @@ SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& p
         state = Expect::kTimeLine;
         break;
     }
-    Tell(progress, ++counter);
+    Tell(parse, progress, ++counter);
     if (state == Expect::kNumber)
       parse.rows.push_back(Row{});
   }
@@ -174,7 +175,7 @@ SideParse ParseFrameBased(std::span<const std::string_view> lines, const Progres
         }
       }
     }
-    Tell(progress, ++counter);
+    Tell(parse, progress, ++counter);
   }
   return parse;
 }
@@ -194,7 +195,7 @@ SideParse ParseSubViewer(std::span<const std::string_view> lines, const Progress
     const std::string end = text::Copy(time, 13, 8) + "," + text::Copy(time, 22, 2) + "0";
     AddRow(parse, start, end, text.empty() ? "" : files::ReplaceBrTags(text));
     parse.rows.push_back(Row{});
-    Tell(progress, ++counter);
+    Tell(parse, progress, ++counter);
     // A pair takes three lines: the time, the text and the blank line after it. A line of text
     // in the blank line's place would have no row: the read stops there.
     if (next + 2 < lines.size() && !IsBlankLine(lines[next + 2])) {

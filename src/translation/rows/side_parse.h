@@ -63,6 +63,9 @@ struct SideParse {
   std::string detail;
   // Every text that did not fit its field, in row order.
   std::vector<CutText> cuts;
+  // The number of rows each time the progress was told (once per line, or per SubViewer pair,
+  // read without error): where the lines went.
+  std::vector<std::size_t> rows_told;
 };
 
 // Told once per line (SubRip, frame-based) or pair (SubViewer) read without error, with the

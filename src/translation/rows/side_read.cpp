@@ -1,11 +1,17 @@
 #include "translation/rows/side_read.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
+#include "formats/decode_notes.h"
 #include "formats/subtitle_kind.h"
 #include "platform/desktop/line_reader.h"
+#include "platform/text/text.h"
 
 namespace translation::rows {
 
@@ -32,12 +38,44 @@ Progress GaugeSteps(const GaugeProgress& gauge, std::size_t line_count, std::siz
   };
 }
 
+// The entries of what decoding replaced, by the row each line went to: `first` is the first line
+// the parser took, `lines_per_step` the lines of one step it told (three for a SubViewer pair,
+// whose text row is the one before its separator row).
+std::vector<std::string> ReplacedLetterEntries(const desktop::TextLines& lines,
+                                               std::span<const text::Substitution> substitutions,
+                                               const SideParse& parse, std::size_t first,
+                                               std::size_t lines_per_step) {
+  std::vector<std::string> entries;
+  files::LineSubstitutions notes(lines.bytes(), substitutions);
+  const std::size_t rows_back = lines_per_step == 1 ? 0 : 1;
+  for (std::size_t index = first; !notes.empty() && index < lines.size(); ++index) {
+    const std::size_t step = (index - first) / lines_per_step;
+    if (step >= parse.rows_told.size())
+      break;
+    const std::string_view line = lines[index];
+    const std::span<const text::Substitution> in_line = notes.In(line);
+    const std::size_t row = parse.rows_told[step] - std::min(rows_back, parse.rows_told[step]);
+    if (in_line.empty() || row == 0)
+      continue;
+    for (std::string& entry : files::SubstitutionEntries(
+             line, notes.OffsetOf(line), in_line, text::IntToStr(static_cast<std::int64_t>(row)))) {
+      entries.push_back(std::move(entry));
+    }
+  }
+  return entries;
+}
+
 }  // namespace
 
 SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgress& gauge) {
   SideRead read;
-  if (files::DecodeIfUtf8(bytes))
+  files::PrepareSubtitleBytes(bytes);
+  std::vector<text::Substitution> substitutions;
+  if (std::optional<text::DecodedText> utf8 = files::DecodeIfUtf8Text(bytes)) {
+    bytes = std::move(utf8->text);
+    substitutions = std::move(utf8->substitutions);
     read.encoding = SideEncoding::kUtf8;
+  }
   const desktop::TextLines raw(std::move(bytes));
 
   std::string kind;
@@ -56,7 +94,9 @@ SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgr
   desktop::TextLines decoded;
   std::size_t kind_index = next - 1;
   if (files::IsUtf16LeLine(kind_line)) {
-    decoded = desktop::TextLines(files::DecodeUtf16LeFrom(raw.bytes(), kind_line));
+    text::DecodedText utf16 = files::DecodeUtf16LeTextFrom(raw.bytes(), kind_line);
+    decoded = desktop::TextLines(std::move(utf16.text));
+    substitutions = std::move(utf16.substitutions);
     read.encoding = SideEncoding::kUtf16;
     kind.clear();
     for (kind_index = 0; kind.empty() && kind_index < decoded.size(); ++kind_index)
@@ -71,18 +111,25 @@ SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgr
 
   // The gauge runs over the lines of the file as it was (a UTF-16 file's included).
   const std::size_t line_count = raw.size();
+  std::size_t first = kind_index;
+  std::size_t lines_per_step = 1;
   if (kind == files::kFrameKind) {
     read.parse = ParseFrameBased(LinesFrom(lines, kind_index), GaugeSteps(gauge, line_count, 1, 0));
   } else if (kind == files::kSubRipKind) {
-    read.parse = ParseSubRip(LinesFrom(lines, kind_index + 1), GaugeSteps(gauge, line_count, 1, 0));
+    first = kind_index + 1;
+    read.parse = ParseSubRip(LinesFrom(lines, first), GaugeSteps(gauge, line_count, 1, 0));
   } else if (kind == files::kSubViewerKind) {
+    lines_per_step = 3;
     read.parse =
         ParseSubViewer(LinesFrom(lines, kind_index), pair_count == PairCount::kLines
                                                          ? GaugeSteps(gauge, line_count, 3, 3)
                                                          : GaugeSteps(gauge, line_count, 1, 0));
   } else {
     read.refused = true;
+    return read;
   }
+  read.replaced_letters =
+      ReplacedLetterEntries(lines, substitutions, read.parse, first, lines_per_step);
   return read;
 }
 
@@ -100,6 +147,7 @@ std::vector<std::string> ReadReportLines(const SideRead& read) {
     lines = {"", bangs, "Ez a felirat Unicode-os file-ból lett betöltve!!!",
              "Kérem mentse el a file-t!", bangs};
   }
+  lines.insert(lines.end(), read.replaced_letters.begin(), read.replaced_letters.end());
   for (std::string& line : CutTextEntries(read.parse.cuts))
     lines.push_back(std::move(line));
   return lines;

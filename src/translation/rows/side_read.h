@@ -1,9 +1,11 @@
 // A subtitle file's bytes read as one side of the translation workspace, without a window.
 //
 // The bytes are read as the editor's reader reads them: UTF-8 text (with a byte-order mark, or
-// without one when it holds multi-byte sequences and nothing else) and UTF-16LE text as the
-// Windows-1250 text they hold. The first line that shows a kind chooses the parser
-// (side_parse.h); a file with no kind, or of a kind no parser takes, is refused.
+// without one when it holds multi-byte sequences and nothing else) and UTF-16 and UTF-32 text
+// with a byte-order mark as the Windows-1250 text they hold, the lines of a file with no LF
+// ended by CR alone. What decoding had to replace is named by row (formats/decode_notes.h). The
+// first line that shows a kind chooses the parser (side_parse.h); a file with no kind, or of a kind
+// no parser takes, is refused.
 #pragma once
 
 #include <functional>
@@ -29,13 +31,16 @@ struct SideRead {
   bool refused = false;
   SideEncoding encoding = SideEncoding::kWindows1250;
   SideParse parse;
+  // The result-list entries of the rows whose lines held a character the code page lacks or a
+  // byte that was no UTF-8: the side does not hold its file's text exactly.
+  std::vector<std::string> replaced_letters;
 };
 
 SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgress& gauge = {});
 
 // The result-list lines a read that was not refused has to show: the notice of a text decoded
-// from UTF-8 or UTF-16 (to be saved again as Windows-1250), then the cut texts. Empty when the
-// file was read as it is.
+// from UTF-8 or UTF-16 (to be saved again as Windows-1250), the rows with letters replaced, then
+// the cut texts. Empty when the file was read as it is.
 std::vector<std::string> ReadReportLines(const SideRead& read);
 
 }  // namespace translation::rows

@@ -1,0 +1,182 @@
+// Unicode subtitles read into the editor: characters Windows-1250 lacks stand in as close
+// letters or "?" and their rows are named in the result list, Windows-1250 bytes in a UTF-8 file
+// are read as their letters, UTF-16BE and UTF-32 files are read as UTF-16LE ones, and a file
+// whose lines end in CR alone is read line by line. Literals are Windows-1250 bytes; Unicode
+// input is written byte by byte.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/reader_rig.h"
+
+namespace files {
+namespace {
+
+using testing::Concat;
+using testing::Entry;
+using testing::ReaderRig;
+using testing::Row;
+
+const std::vector<std::string> kUtf8Notice =
+    Entry({std::string(49, '!'), "Ez a felirat UTF-8-as file-ból lett betöltve!!!",
+           "Kérem mentse el a file-t!", "Mentéskor Windows-1250-es kódolású lesz!",
+           std::string(49, '!')});
+const std::vector<std::string> kUtf16Notice =
+    Entry({std::string(49, '!'), "Ez a felirat Unicode-os file-ból lett betöltve!!!",
+           "Kérem mentse el a file-t!", std::string(49, '!')});
+
+std::string Utf16Be(std::u16string_view text) {
+  std::string bytes = "\xFE\xFF";
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit >> 8);
+    bytes += static_cast<char>(unit & 0xFF);
+  }
+  return bytes;
+}
+
+std::string Utf32Le(std::u32string_view text) {
+  std::string bytes = std::string("\xFF\xFE\0\0", 4);
+  for (char32_t cp : text) {
+    for (int k = 0; k < 4; ++k)
+      bytes += static_cast<char>((cp >> (8 * k)) & 0xFF);
+  }
+  return bytes;
+}
+
+std::vector<std::string> ListOf(const ReaderRig& rig) {
+  return std::vector<std::string>(rig.ListLines().begin(), rig.ListLines().end());
+}
+
+// Each fixture stands for a file users open every day: a Spanish or Romanian subtitle saved as
+// UTF-8 by a modern editor, a song line with a note sign, a UTF-8 file touched up in a
+// Windows-1250 editor, a UTF-16BE file of a Mac program.
+TEST(UnicodeReader, CharactersTheCodePageLacksAreReplacedAndTheirRowsListed) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string kind;
+    std::vector<Row> rows;
+    std::vector<std::string> list;
+  };
+  const std::vector<Case> cases = {
+      {"Spanish and a song line in UTF-8",
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nSe\xC3\xB1or ni\xC3\xB1o\r\n\r\n2\r\n00:00:03,000 "
+       "--> 00:00:04,000\r\n\xE2\x99\xAA la la\r\n",
+       "2",
+       {{"00:00:01,000", "00:00:02,000", "Senor nino"},
+        {"00:00:03,000", "00:00:04,000", "? la la"}},
+       Concat({kUtf8Notice,
+               Entry({"Hiba oka: a Windows-1250 kódlapban nem létező karakter -> cserélve",
+                      "Ebben a sorban fordult elő a hiba: 1", "Cserélt karakterek: U+00F1->n",
+                      "A sor: Senor nino"}),
+               Entry({"Hiba oka: a Windows-1250 kódlapban nem létező karakter -> cserélve",
+                      "Ebben a sorban fordult elő a hiba: 2", "Cserélt karakterek: U+266A->?",
+                      "A sor: ? la la"})})},
+      {"Romanian comma-below letters become the cedilla letters Windows-1250 has",
+       "{10}{20}\xC8\x98tiu c\xC4\x83 e\xC8\x99ti aici|\xC8\x9A\xC4\x83ri\n",
+       "1",
+       {{"10", "20", "\xAAtiu c\xE3 e\xBAti aici|\xDE\xE3ri"}},
+       Concat({kUtf8Notice,
+               Entry({"Hiba oka: a Windows-1250 kódlapban nem létező karakter -> cserélve",
+                      "Ebben a sorban fordult elő a hiba: 1",
+                      "Cserélt karakterek: U+0218->\xAA, U+0219->\xBA, U+021A->\xDE",
+                      "A sor: {10}{20}\xAAtiu c\xE3 e\xBAti aici|\xDE\xE3ri"})})},
+      {"a UTF-8 file edited with a Windows-1250 editor",
+       "\xEF\xBB\xBF{10}{20}\xC5\x91r\xC3\xBClt and \xF5r\xFClt\n{30}{40}b\n",
+       "1",
+       {{"10", "20", "őrült and őrült"}, {"30", "40", "b"}},
+       Concat({kUtf8Notice,
+               Entry({"Hiba oka: nem UTF-8 bájt -> Windows-1250 betűként beolvasva",
+                      "Ebben a sorban fordult elő a hiba: 1", "Beolvasott bájtok: F5->ő, FC->ü",
+                      "A sor: {10}{20}őrült and őrült"})})},
+      {"Greek in a UTF-16BE SubRip file",
+       Utf16Be(u"1\r\n00:00:01,000 --> 00:00:02,000\r\n\u03B1 b\r\n"),
+       "3",
+       {{"00:00:01,000", "00:00:02,000", "? b"}},
+       Concat({kUtf16Notice,
+               Entry({"Hiba oka: a Windows-1250 kódlapban nem létező karakter -> cserélve",
+                      "Ebben a sorban fordult elő a hiba: 1", "Cserélt karakterek: U+03B1->?",
+                      "A sor: ? b"})})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReaderRig rig;
+    rig.ExpectList();
+    EXPECT_EQ(rig.Read(c.file), c.kind);
+    EXPECT_EQ(rig.Rows(), c.rows);
+    EXPECT_EQ(ListOf(rig), c.list);
+    EXPECT_EQ(rig.editor().MainTextReplacedFiles,
+              std::vector<std::filesystem::path>{rig.folder / "main.srt"});
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
+// A UTF-16BE SubRip file was refused as holding nothing; an old Mac file (CR alone) was one long
+// line and refused the same way.
+TEST(UnicodeReader, BigEndianUtf32AndCrAloneFilesAreRead) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string kind;
+    std::vector<Row> rows;
+    bool unicode_notice;
+  };
+  const std::vector<Case> cases = {
+      {"UTF-16BE SubRip with accents",
+       Utf16Be(u"1\r\n00:00:01,000 --> 00:00:02,000\r\n\u0150r\u00FClt\r\n\r\n2\r\n00:00:03,000 "
+               u"--> 00:00:04,000\r\nB\r\n"),
+       "3",
+       {{"00:00:01,000", "00:00:02,000", "Őrült"}, {"00:00:03,000", "00:00:04,000", "B"}},
+       true},
+      {"UTF-32LE SubRip",
+       Utf32Le(U"1\n00:00:01,000 --> 00:00:02,000\nA\n"),
+       "3",
+       {{"00:00:01,000", "00:00:02,000", "A"}},
+       true},
+      {"SubRip with CR alone",
+       "1\r00:00:01,000 --> 00:00:02,000\rFirst\r\r2\r00:00:03,000 --> 00:00:04,000\rSecond\r",
+       "2",
+       {{"00:00:01,000", "00:00:02,000", "First"}, {"00:00:03,000", "00:00:04,000", "Second"}},
+       false},
+      {"frame-based with CR alone",
+       "{0}{25}First\r{50}{75}Second\r",
+       "1",
+       {{"0", "25", "First"}, {"50", "75", "Second"}},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReaderRig rig;
+    if (c.unicode_notice)
+      rig.ExpectList();
+    EXPECT_EQ(rig.Read(c.file), c.kind);
+    EXPECT_EQ(rig.Rows(), c.rows);
+    EXPECT_EQ(ListOf(rig), c.unicode_notice ? kUtf16Notice : std::vector<std::string>{});
+    EXPECT_EQ(DetectKindOfBytes(c.file), c.kind);
+    EXPECT_TRUE(rig.editor().MainTextReplacedFiles.empty());
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
+// Which files the editor remembers as read with letters replaced: a new main text starts
+// afresh, a second text has its own.
+TEST(UnicodeReader, TheFilesReadWithLettersReplacedAreRemembered) {
+  ReaderRig rig;
+  const std::string lossy = "{1}{2}Se\xC3\xB1or\n{3}{4}b\n";
+  rig.ExpectList();
+  rig.Read(lossy);
+  EXPECT_EQ(rig.editor().MainTextReplacedFiles,
+            std::vector<std::filesystem::path>{rig.folder / "main.srt"});
+  rig.ExpectList();
+  rig.Read(lossy, "2");
+  EXPECT_EQ(rig.editor().SecondTextReplacedFile, rig.folder / "second.srt");
+  rig.Read("{1}{2}a\n{3}{4}b\n", "2");
+  EXPECT_TRUE(rig.editor().SecondTextReplacedFile.empty());
+  rig.Read("{1}{2}a\n");
+  EXPECT_TRUE(rig.editor().MainTextReplacedFiles.empty());
+  EXPECT_EQ(rig.driver.Verify(), "");
+}
+
+}  // namespace
+}  // namespace files

@@ -1,0 +1,358 @@
+// Subtitle files in Unicode read as the Windows-1250 text they hold: the byte forms a file may
+// come in (UTF-16 of either byte order, UTF-32, lines ended by CR alone), a UTF-8 file with
+// Windows-1250 bytes in it, and the result-list entries that name the rows where decoding had
+// to replace something. Literals are Windows-1250 bytes; Unicode input is written byte by byte.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/decode_notes.h"
+#include "formats/subtitle_kind.h"
+#include "formats/subtitle_parse.h"
+#include "platform/text/text.h"
+
+namespace files {
+namespace {
+
+using Lines = std::vector<std::string>;
+using namespace std::string_literals;
+
+// ---- Encoders of the fixtures ------------------------------------------------------------------
+
+void PutUnit(char32_t unit, bool big_endian, std::string& out) {
+  const char low = static_cast<char>(unit & 0xFF);
+  const char high = static_cast<char>(unit >> 8);
+  out += big_endian ? high : low;
+  out += big_endian ? low : high;
+}
+
+// Code points as UTF-16 with its byte-order mark.
+std::string Utf16(std::u32string_view text, bool big_endian) {
+  std::string bytes;
+  PutUnit(0xFEFF, big_endian, bytes);
+  for (char32_t cp : text) {
+    if (cp < 0x10000) {
+      PutUnit(cp, big_endian, bytes);
+    } else {
+      PutUnit(0xD800 + ((cp - 0x10000) >> 10), big_endian, bytes);
+      PutUnit(0xDC00 + ((cp - 0x10000) & 0x3FF), big_endian, bytes);
+    }
+  }
+  return bytes;
+}
+
+// Code points as UTF-32 with its byte-order mark.
+std::string Utf32(std::u32string_view text, bool big_endian) {
+  std::string bytes;
+  auto put = [&bytes, big_endian](char32_t value) {
+    for (int k = 0; k < 4; ++k) {
+      const int shift = big_endian ? 24 - 8 * k : 8 * k;
+      bytes += static_cast<char>((value >> shift) & 0xFF);
+    }
+  };
+  put(0xFEFF);
+  for (char32_t cp : text)
+    put(cp);
+  return bytes;
+}
+
+// Windows-1250 text as code points.
+std::u32string Unicode(std::string_view cp1250) {
+  std::u32string out;
+  for (char c : cp1250)
+    out += text::ToUnicode(static_cast<unsigned char>(c));
+  return out;
+}
+
+// ---- Byte forms -------------------------------------------------------------------------------
+
+// UTF-16BE and UTF-32 become the UTF-16LE the readers decode; a file with no LF has its CRs
+// made line ends; everything else stays as it is.
+TEST(UnicodeFiles, ByteFormsArePreparedForTheReaders) {
+  const std::u32string srt = U"1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string prepared;
+  };
+  const std::vector<Case> cases = {
+      {"UTF-16BE, a SubRip file another editor wrote", Utf16(srt, true), Utf16(srt, false)},
+      {"UTF-32LE", Utf32(srt, false), Utf16(srt, false)},
+      {"UTF-32BE", Utf32(srt, true), Utf16(srt, false)},
+      {"UTF-32 beyond the Basic Multilingual Plane", Utf32(U"1\n\U0001F600", false),
+       Utf16(U"1\n\U0001F600", false)},
+      {"UTF-32 value that is no character", Utf32(U"a", false) + "\0\0\x11\0"s,
+       Utf16(U"a\uFFFD", false)},
+      {"UTF-16LE stays", Utf16(srt, false), Utf16(srt, false)},
+      {"old Mac file: CR alone", "1\r00:00:01,000 --> 00:00:02,000\rA\r",
+       "1\n00:00:01,000 --> 00:00:02,000\nA\n"},
+      {"old Mac file in UTF-16LE", Utf16(U"1\r\u0150\r", false), Utf16(U"1\n\u0150\n", false)},
+      {"old Mac file in UTF-16BE", Utf16(U"1\r\u0150\r", true), Utf16(U"1\n\u0150\n", false)},
+      {"CR inside a file with LF stays", "{1}{2}a\rb\n", "{1}{2}a\rb\n"},
+      {"CR LF stays", "1\r\n", "1\r\n"},
+      {"no line end at all", "{1}{2}a", "{1}{2}a"},
+      {"UTF-8 with a byte-order mark and CR alone", "\xEF\xBB\xBF{1}{2}a\r{3}{4}b",
+       "\xEF\xBB\xBF{1}{2}a\n{3}{4}b"},
+      {"nothing", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = c.bytes;
+    EXPECT_EQ(NeedsPreparing(bytes), c.bytes != c.prepared);
+    PrepareSubtitleBytes(bytes);
+    EXPECT_EQ(bytes, c.prepared);
+    EXPECT_FALSE(NeedsPreparing(bytes));
+  }
+}
+
+// A UTF-8 file edited with a Windows-1250 editor: the bytes that are no UTF-8 are the letters
+// they are in Windows-1250, each noted; without a byte-order mark such a file is not taken for
+// UTF-8 at all and is read as it is.
+TEST(UnicodeFiles, Windows1250BytesInAUtf8FileAreReadAsTheirLetters) {
+  const std::string crazy_utf8 = "\xC5\x91r\xC3\xBClt";  // őrült
+  const std::string crazy_1250 = "\xF5r\xFClt";          // őrült
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool utf8;
+    std::string text;
+    std::vector<text::Substitution> substitutions;
+  };
+  using Kind = text::Substitution::Kind;
+  const std::vector<Case> cases = {
+      {"with a byte-order mark",
+       "\xEF\xBB\xBF" + crazy_utf8 + " and " + crazy_1250,
+       true,
+       "őrült and őrült",
+       {{10, 0xF5, Kind::kRawByte}, {12, 0xFC, Kind::kRawByte}}},
+      {"without a byte-order mark", crazy_utf8 + " and " + crazy_1250, false, "", {}},
+      {"a letter the code page lacks beside them",
+       "\xEF\xBB\xBF"
+       "a\xC8\x99\xF5",
+       true,
+       "a\xBA\xF5",
+       {{1, 0x0219, Kind::kReplaced}, {2, 0xF5, Kind::kRawByte}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<text::DecodedText> decoded = DecodeIfUtf8Text(c.bytes);
+    ASSERT_EQ(decoded.has_value(), c.utf8);
+    if (!decoded)
+      continue;
+    EXPECT_EQ(decoded->text, c.text);
+    EXPECT_EQ(decoded->substitutions, c.substitutions);
+  }
+}
+
+// Any Windows-1250 text written as UTF-8 (with or without a byte-order mark), UTF-16 or UTF-32
+// of either byte order is read back to the same bytes, with nothing noted. NUL (a stray NUL is
+// dropped from UTF-16) and CR (a line end where a file has no LF) are left out of the texts.
+TEST(UnicodeFiles, AnyWindows1250TextComesBackFromEveryUnicodeForm) {
+  std::mt19937 random(20250);
+  std::uniform_int_distribution<int> length(0, 120);
+  std::uniform_int_distribution<int> byte(1, 255);
+  for (int round = 0; round < 400; ++round) {
+    std::string cp1250;
+    for (int n = length(random); n > 0; --n) {
+      const char c = static_cast<char>(byte(random));
+      if (c != '\r')
+        cp1250 += c;
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string utf8 = text::Cp1250ToUtf8(cp1250);
+    for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+      const std::optional<text::DecodedText> decoded = DecodeIfUtf8Text(bytes);
+      // Plain ASCII without a mark is no UTF-8 and is read as it is: the same bytes.
+      EXPECT_EQ(decoded ? decoded->text : bytes, cp1250);
+      if (decoded) {
+        EXPECT_TRUE(decoded->substitutions.empty());
+      }
+    }
+    const std::u32string unicode = Unicode(cp1250);
+    for (std::string bytes : {Utf16(unicode, false), Utf16(unicode, true), Utf32(unicode, false),
+                              Utf32(unicode, true)}) {
+      PrepareSubtitleBytes(bytes);
+      ASSERT_TRUE(bytes.starts_with("\xFF\xFE"));
+      const text::DecodedText decoded = DecodeUtf16LeTextFrom(bytes, bytes);
+      EXPECT_EQ(decoded.text, cp1250);
+      EXPECT_TRUE(decoded.substitutions.empty());
+    }
+  }
+}
+
+// ---- The entries that name the rows ----------------------------------------------------------
+
+ReadInput MainText() {
+  ReadInput input;
+  input.start_width = 12;
+  input.end_width = 12;
+  input.text_width = 220;
+  return input;
+}
+
+Lines TextsOf(const ReadResult& read) {
+  Lines texts;
+  for (std::size_t i = 0; i < read.rows.size(); ++i)
+    texts.emplace_back(read.rows[i].text);
+  return texts;
+}
+
+Lines EntriesOf(const ReadResult& read) {
+  return Lines(read.entries.begin(), read.entries.end());
+}
+
+const Lines kUtf8Notice = {"",
+                           std::string(49, '!'),
+                           "Ez a felirat UTF-8-as file-ból lett betöltve!!!",
+                           "Kérem mentse el a file-t!",
+                           "Mentéskor Windows-1250-es kódolású lesz!",
+                           std::string(49, '!')};
+const Lines kUtf16Notice = {"", std::string(49, '!'),
+                            "Ez a felirat Unicode-os file-ból lett betöltve!!!",
+                            "Kérem mentse el a file-t!", std::string(49, '!')};
+
+Lines Replaced(int row, const std::string& list, const std::string& line) {
+  return {"", "Hiba oka: a Windows-1250 kódlapban nem létező karakter -> cserélve",
+          "Ebben a sorban fordult elő a hiba: " + std::to_string(row),
+          "Cserélt karakterek: " + list, "A sor: " + line};
+}
+
+Lines RawBytes(int row, const std::string& list, const std::string& line) {
+  return {"", "Hiba oka: nem UTF-8 bájt -> Windows-1250 betűként beolvasva",
+          "Ebben a sorban fordult elő a hiba: " + std::to_string(row), "Beolvasott bájtok: " + list,
+          "A sor: " + line};
+}
+
+Lines Concat(std::vector<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts)
+    all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+TEST(UnicodeFiles, EveryRowWithAReplacedCharacterIsNamed) {
+  const std::string senor = "Se\xC3\xB1or ni\xC3\xB1o";  // Señor niño
+  const std::string note = "\xE2\x99\xAA";               // ♪
+  const std::string romanian = "\xC8\x98i \xC8\x9B";     // Și ț
+  struct Case {
+    const char* name;
+    std::string bytes;
+    ReadInput input;
+    std::string kind;
+    Lines texts;
+    Lines second_texts;
+    Lines entries;
+  };
+  ReadInput second = MainText();
+  second.second_text = true;
+  second.row_count = 3;
+  second.current_row = 1;
+  const std::vector<Case> cases = {
+      {"a SubRip file in UTF-8 with a Spanish line and a song line",
+       "1\n00:00:01,000 --> 00:00:02,000\nplain\n\n2\n00:00:03,000 --> 00:00:04,000\n" + senor +
+           "\n" + note + " la\n\n3\n00:00:05,000 --> 00:00:06,000\n" + romanian + "\n",
+       MainText(),
+       "2",
+       {"plain", "Senor nino|? la", "\xAAi \xFE"},
+       {},
+       Concat({kUtf8Notice, Replaced(2, "U+00F1->n", "Senor nino"),
+               Replaced(2, "U+266A->?", "? la"),
+               Replaced(3, "U+0218->\xAA, U+021B->\xFE", "\xAAi \xFE")})},
+      {"a frame-based file in UTF-8 with a byte-order mark and Windows-1250 bytes",
+       "\xEF\xBB\xBF{1}{2}ok\n{3}{4}\xC5\x91r\xC3\xBClt and \xF5r\xFClt\n",
+       MainText(),
+       "1",
+       {"ok", "őrült and őrült"},
+       {},
+       Concat({kUtf8Notice, RawBytes(2, "F5->ő, FC->ü", "{3}{4}őrült and őrült")})},
+      {"a SubRip file in UTF-16BE",
+       Utf16(U"1\r\n00:00:01,000 --> 00:00:02,000\r\n\u03B1\u03B2\r\n", true),
+       MainText(),
+       "3",
+       {"??"},
+       {},
+       Concat({kUtf16Notice, Replaced(1, "U+03B1->?, U+03B2->?", "??")})},
+      {"a second text names the rows it goes to",
+       "{1}{2}a\n{3}{4}" + senor + "\n{5}{6}c\n",
+       second,
+       "1",
+       {},
+       {"a", "Senor nino", "c"},
+       Concat({kUtf8Notice, Replaced(2, "U+00F1->n", "{3}{4}Senor nino")})},
+      {"a SubRip second text",
+       "1\n00:00:01,000 --> 00:00:02,000\na\n\n2\n00:00:03,000 --> "
+       "00:00:04,000\n" +
+           senor + "\n",
+       second,
+       "2",
+       {},
+       {"a", "Senor nino"},
+       Concat({kUtf8Notice, Replaced(2, "U+00F1->n", "Senor nino")})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult read = ParseSubtitle(c.bytes, c.input, {});
+    EXPECT_EQ(read.kind, c.kind);
+    EXPECT_EQ(TextsOf(read), c.texts);
+    EXPECT_EQ(read.second_texts, c.second_texts);
+    EXPECT_EQ(EntriesOf(read), c.entries);
+    EXPECT_TRUE(read.letters_replaced);
+  }
+}
+
+TEST(UnicodeFiles, AFileReadWholeNamesNoRow) {
+  for (const std::string& bytes :
+       {"{1}{2}\xC5\x91r\xC3\xBClt\n"s, "\xEF\xBB\xBF{1}{2}a\n"s, "{1}{2}\xF5r\xFClt\n"s}) {
+    const ReadResult read = ParseSubtitle(bytes, MainText(), {});
+    EXPECT_FALSE(read.letters_replaced);
+  }
+}
+
+// Old Mac files and UTF-16BE files were refused or read as one line.
+TEST(UnicodeFiles, CrAloneAndUtf16BigEndianAreReadWhole) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string kind;
+    Lines texts;
+  };
+  const std::vector<Case> cases = {
+      {"SubRip ended by CR alone",
+       "1\r00:00:01,000 --> 00:00:02,000\rOne\r\r2\r00:00:03,000 --> 00:00:04,000\rTwo\r",
+       "2",
+       {"One", "Two"}},
+      {"frame-based ended by CR alone", "{0}{25}First\r{50}{75}Second", "1", {"First", "Second"}},
+      {"UTF-16BE SubRip",
+       Utf16(U"1\r\n00:00:01,000 --> 00:00:02,000\r\n\u0150r\r\n\r\n2\r\n00:00:03,000 --> "
+             U"00:00:04,000\r\nB\r\n",
+             true),
+       "3",
+       {"Őr", "B"}},
+      {"UTF-32LE SubRip", Utf32(U"1\n00:00:01,000 --> 00:00:02,000\nA\n", false), "3", {"A"}},
+      {"UTF-32BE SubRip", Utf32(U"1\n00:00:01,000 --> 00:00:02,000\nA\n", true), "3", {"A"}},
+      {"UTF-16LE ended by CR alone",
+       Utf16(U"1\r00:00:01,000 --> 00:00:02,000\rA\r", false),
+       "3",
+       {"A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReadResult read = ParseSubtitle(c.bytes, MainText(), {});
+    EXPECT_EQ(read.kind, c.kind);
+    EXPECT_EQ(TextsOf(read), c.texts);
+    EXPECT_FALSE(read.stopped);
+  }
+}
+
+TEST(UnicodeFiles, CodePointsAreNamedInHex) {
+  EXPECT_EQ(CodePointText(0xF1), "U+00F1");
+  EXPECT_EQ(CodePointText(0x266A), "U+266A");
+  EXPECT_EQ(CodePointText(0x1F600), "U+01F600");
+}
+
+}  // namespace
+}  // namespace files
