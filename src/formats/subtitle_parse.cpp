@@ -147,7 +147,7 @@ void NoteDecodedLine(ReadSession& session, LineSubstitutions& notes, std::string
     return;
   session.result.letters_replaced = true;
   const int row = session.second_text ? row_before : session.CurrentRow();
-  for (std::string& entry :
+  for (const std::string& entry :
        SubstitutionEntries(line, notes.OffsetOf(line), in_line, text::IntToStr(row))) {
     session.result.entries.push_back(entry);
   }
