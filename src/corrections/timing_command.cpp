@@ -244,9 +244,11 @@ void RunFullFormatting(editor::TFelirat& editor, shell::Program& program) {
           .extend = [&] { ExtendAllHalfSecondRowsCommand(editor, program, kShowNothing); },
       },
       window);
-  // In the Frame base the timing steps did nothing: say so once.
+  // In the Frame base the text steps ran and the timing steps, which need time codes, did
+  // nothing: say both, so the changed texts and the enabled save do not come as a surprise.
   if (frame_base)
-    RefuseInFrameBase(program);
+    Info(program, "A szövegek formázása megtörtént!",
+         "Az időzítést kihagytam: az csak \"Time\" beosztásban használható!");
 }
 
 }  // namespace corrections

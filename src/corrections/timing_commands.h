@@ -3,7 +3,9 @@
 //
 // The times are time codes in the "Time" base. In the "Frame" base the list of half-second
 // rows reads the frame numbers at the rate of `cbFps`; the overlap check and the extension,
-// which write times a millisecond or a quarter second apart, refuse with a message there.
+// which write times a millisecond or a quarter second apart, refuse with a message there
+// before they change anything; the full formatting runs its text steps, leaves the times as
+// they are and says so.
 #pragma once
 
 #include <functional>
@@ -44,7 +46,8 @@ struct FullFormattingSteps {
 // repair mode with the stretch to half a second, the window's options restored, then the
 // extension of the half-second rows.
 void RunFullFormattingSteps(const FullFormattingSteps& steps, TAtfedes& window);
-// "Felirat teljes formázása" on the editor (`FeliratTeljesClick`).
+// "Felirat teljes formázása" on the editor (`FeliratTeljesClick`). Silent in the "Time" base;
+// in the "Frame" base it tells that the texts were formatted and the timing was skipped.
 void RunFullFormatting(editor::TFelirat& editor, shell::Program& program);
 
 }  // namespace corrections

@@ -2,6 +2,7 @@
 // the save commands after every time change, and the full formatting's order and restore.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -89,6 +90,61 @@ TEST(TimingCommands, TheFrameBaseRefusesTheTimeWritersAndMeasuresFramesForTheLis
   rig.AnswerOk();
   rig.editor().L05Click();
   EXPECT_EQ(rig.List(), (std::vector<std::string>{"", "Sor száma: 1", "20-->30", "0,5 mp-es sor"}));
+}
+
+// The three timing commands a frame-based subtitle can reach, as the user reaches them: what
+// each leaves in the rows and the save commands, and the one message it shows. The rows stand
+// for a MicroDVD-style subtitle at 20 frames a second: a first row of exactly half a second
+// with a sound word and two sentences run together, a second row with a speaker's name. The
+// full formatting corrects the texts and says that it left the times alone; "0.5 mp" lists the
+// half-second row measured at the rate; Ctrl+0, which would write times, refuses before it
+// changes anything.
+TEST(TimingCommands, InTheFrameBaseEachSaysWhatItDid) {
+  struct FrameBaseCase {
+    std::string name;
+    std::function<bool(TimingRig&)> run;  // false when the command could not be reached
+    std::vector<std::string> texts;
+    bool save_enabled;
+    std::string message;
+    std::vector<std::string> list;
+  };
+  const std::vector<std::string> before{"(nevet) Szia.Hogy vagy?", "ANNA: Jó"};
+  const std::vector<std::string> earlier_list{"", "előző lista"};
+  const std::vector<FrameBaseCase> cases{
+      {"Felirat teljes formázása",
+       [](TimingRig& rig) { return rig.driver.ChooseMenuItem(rig.editor().FeliratTeljes); },
+       {"Szia. Hogy vagy?", "Jó"},
+       true,
+       "message: Eredmény | A szövegek formázása megtörtént! | Az időzítést kihagytam: az csak "
+       "\"Time\" beosztásban használható!",
+       {}},
+      {"0.5 mp",
+       [](TimingRig& rig) { return rig.driver.Click(rig.editor().L05); },
+       before,
+       false,
+       "message: Eredmény | Ennyit találtam: 1 | További információt a \"Lista\" gomb alatt "
+       "találsz!",
+       {"", "Sor száma: 1", "20-->30", "0,5 mp-es sor"}},
+      {"Ctrl+0", [](TimingRig& rig) { return rig.driver.Press('0', ui::kCtrl); }, before, false,
+       "message: Eredmény | Ez a művelet csak \"Time\" beosztásban használható! |", earlier_list},
+  };
+  for (const FrameBaseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TimingRig rig({{"20", "30", before[0]}, {"40", "60", before[1]}}, "Frame");
+    rig.editor().cbFps.SetItemIndex(rig.editor().cbFps.IndexOf("20"));
+    rig.program.Hibaki->LBhiba.SetItems(text::LineList{"", "előző lista"});
+    rig.AnswerOk();
+    EXPECT_TRUE(c.run(rig));
+    EXPECT_EQ(rig.Column(field::kSzoveg), c.texts);
+    EXPECT_EQ(rig.Column(field::kKezdes), (std::vector<std::string>{"20", "40"}));
+    EXPECT_EQ(rig.Column(field::kBefejezes), (std::vector<std::string>{"30", "60"}));
+    EXPECT_EQ(rig.editor().Bmentes.Enabled(), c.save_enabled);
+    EXPECT_EQ(rig.editor().Mentes1.Enabled(), c.save_enabled);
+    EXPECT_EQ(rig.Messages(), std::vector<std::string>{c.message});
+    if (!c.list.empty()) {
+      EXPECT_EQ(rig.List(), c.list);
+    }
+  }
 }
 
 TEST(TimingCommands, TheWindowKeysSetTheModes) {

@@ -11,18 +11,26 @@
 namespace desktop {
 namespace {
 
-// One argument of an Exec key: quoted, with the characters that quoting leaves special escaped,
-// then written as a desktop entry string (backslashes doubled) with '%' doubled as field codes
+// One argument of an Exec key. Quoted only when it holds a character that the key reserves,
+// with the characters that quoting leaves special escaped: xdg-open without a desktop
+// environment takes the key's first word as the program as it stands, quotes and all. Then
+// written as a desktop entry string (backslashes doubled) with '%' doubled as field codes
 // require.
 std::string ExecArgument(std::string_view argument) {
-  std::string quoted = "\"";
-  for (const char c : argument) {
-    if (c == '"' || c == '`' || c == '$' || c == '\\') {
-      quoted += '\\';
+  constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
+  std::string quoted;
+  if (argument.empty() || argument.find_first_of(kReserved) != std::string_view::npos) {
+    quoted = "\"";
+    for (const char c : argument) {
+      if (c == '"' || c == '`' || c == '$' || c == '\\') {
+        quoted += '\\';
+      }
+      quoted += c;
     }
-    quoted += c;
+    quoted += '"';
+  } else {
+    quoted = argument;
   }
-  quoted += '"';
   std::string out;
   for (const char c : quoted) {
     if (c == '\\') {
@@ -45,9 +53,10 @@ std::string DesktopEntryText(const std::filesystem::path& program) {
          "Exec=" +
          ExecArgument(program.string()) +
          " %f\n"
+         "Icon=vemko\n"
          "Terminal=false\n"
          "MimeType=" +
-         std::string(kSubRipMimeType) +
+         std::string(kSubRipMimeType) + ";" + std::string(kFrameBasedMimeType) +
          ";\n"
          "Categories=AudioVideo;Video;\n";
 }

@@ -17,6 +17,9 @@ namespace desktop {
 
 inline constexpr char kDesktopEntryName[] = "vemko.desktop";
 inline constexpr char kSubRipMimeType[] = "application/x-subrip";
+// The frame-based subtitles (.sub) the editor opens: the entry names their type too, though the
+// association makes the program the default for SubRip files only.
+inline constexpr char kFrameBasedMimeType[] = "text/x-microdvd";
 
 struct AssociationSetup {
   std::filesystem::path program;           // the program's full file name
@@ -46,7 +49,9 @@ struct AssociationResult {
 };
 
 // The text of the desktop entry that starts `program` with one file. The program's path is
-// quoted and escaped as desktop entries require.
+// quoted and escaped as desktop entries require. In the user's applications folder it stands in
+// for the entry an install puts in share/applications (the same name), so it keeps that entry's
+// icon and types.
 std::string DesktopEntryText(const std::filesystem::path& program);
 
 // Writes the desktop entry (creating the folder when missing), sets the default and checks that

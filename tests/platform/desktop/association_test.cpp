@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,24 +28,54 @@ TEST(DesktopEntryText, DescribesTheProgramForSubRipFiles) {
             "[Desktop Entry]\n"
             "Type=Application\n"
             "Name=Vemko\n"
-            "Exec=\"/opt/vemko/bin/vemko\" %f\n"
+            "Exec=/opt/vemko/bin/vemko %f\n"
+            "Icon=vemko\n"
             "Terminal=false\n"
-            "MimeType=application/x-subrip;\n"
+            "MimeType=application/x-subrip;text/x-microdvd;\n"
             "Categories=AudioVideo;Video;\n");
 }
 
+// The association's entry has the name of the entry that an install puts in share/applications
+// (src/app/vemko.desktop.in), and the user's entry hides the installed one: every key it
+// writes but Exec, which names the program where it runs, has the installed entry's value, so
+// the menu keeps the icon and the program keeps its file types after the association.
+TEST(DesktopEntryText, SaysWhatTheInstalledEntrySays) {
+  const std::filesystem::path installed =
+      std::filesystem::path(VEMKO_FIXTURES_DIR) / ".." / ".." / "src" / "app" / "vemko.desktop.in";
+  const std::string installed_text = ReadBytes(installed);
+  ASSERT_FALSE(installed_text.empty()) << installed;
+  const std::string entry = DesktopEntryText("/opt/vemko/bin/vemko");
+  std::size_t start = 0;
+  while (start < entry.size()) {
+    const std::size_t end = entry.find('\n', start);
+    const std::string line = entry.substr(start, end - start);
+    start = end + 1;
+    if (line.starts_with("Exec="))
+      continue;
+    EXPECT_NE(("\n" + installed_text).find("\n" + line + "\n"), std::string::npos)
+        << "the installed entry lacks: " << line;
+  }
+}
+
+// The path is quoted only when it holds a character the Exec key reserves: xdg-open without a
+// desktop environment (as under a bare window manager) runs the key's first word as it stands.
 TEST(DesktopEntryText, QuotesAndEscapesTheProgramPath) {
   struct Case {
     const char* program;
     const char* exec;
   };
   const std::vector<Case> cases = {
+      {"/usr/local/bin/vemko", R"(Exec=/usr/local/bin/vemko %f)"},
+      {"/home/ana/.local/bin/vemko-6.873", R"(Exec=/home/ana/.local/bin/vemko-6.873 %f)"},
       {"/home/ana/my programs/vemko", R"(Exec="/home/ana/my programs/vemko" %f)"},
+      {"/home/ana/ana's/vemko", R"(Exec="/home/ana/ana's/vemko" %f)"},
+      {"/opt/a;b/vemko", R"(Exec="/opt/a;b/vemko" %f)"},
       {"/opt/$x/vemko", R"(Exec="/opt/\\$x/vemko" %f)"},
       {"/opt/a\"b/vemko", R"(Exec="/opt/a\\"b/vemko" %f)"},
       {"/opt/a`b/vemko", R"(Exec="/opt/a\\`b/vemko" %f)"},
       {"/opt/back\\slash/vemko", R"(Exec="/opt/back\\\\slash/vemko" %f)"},
-      {"/opt/100%/vemko", R"(Exec="/opt/100%%/vemko" %f)"},
+      {"/opt/100%/vemko", R"(Exec=/opt/100%%/vemko %f)"},
+      {"/opt/100% a/vemko", R"(Exec="/opt/100%% a/vemko" %f)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
