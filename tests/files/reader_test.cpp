@@ -31,6 +31,7 @@ TEST(FrameReader, Rows) {
     std::string file;
     std::vector<Row> rows;
     bool stops;
+    std::vector<std::string> list = {};  // the result list; empty: nothing listed, nothing shown
   };
   const std::string long_line(38, 'x');
   const std::vector<Case> cases = {
@@ -49,25 +50,38 @@ TEST(FrameReader, Rows) {
        {{"1", "2", "a|b|c", "", "t", ""}, {"3", "4", long_line, "", "", "t"}},
        false},
       {"a line without a brace stops", "{10}{20}a\nbad\n{30}{40}b\n", {{"10", "20", "a"}}, true},
-      {"a frame that is not a number stops",
+      // A frame value that cannot be read loses its line, not the rest of the file.
+      {"a frame that is not a number skips its line",
        "{10}{20}a\n{3x}{40}b\n{50}{60}c\n",
-       {{"10", "20", "a"}},
-       true},
-      {"an end frame beyond 32 bits stops",
+       {{"10", "20", "a"}, {"50", "60", "c"}},
+       false,
+       Entry({"Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+              "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: {3x}{40}b"})},
+      {"an end frame beyond 32 bits skips its line",
        "{10}{20}a\n{30}{99999999999}b\n",
        {{"10", "20", "a"}},
-       true},
-      {"a first line that is not a frame line stops at once", "{x}{20}a\n{30}{40}b\n", {}, true},
+       false,
+       Entry({"Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+              "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: {30}{99999999999}b"})},
+      {"a first line whose frame cannot be read is skipped",
+       "{x}{20}a\n{30}{40}b\n",
+       {{"30", "40", "b"}},
+       false,
+       Entry({"Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+              "Ebben a sorban fordult elő a hiba: 1", "A kihagyott sor: {x}{20}a"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ReaderRig rig;
     if (c.stops)
       rig.ExpectMessage();
+    if (!c.list.empty())
+      rig.ExpectList();
     EXPECT_EQ(rig.Read(c.file), "1");
     EXPECT_EQ(rig.Rows(), c.rows);
     EXPECT_EQ(rig.Messages(),
               c.stops ? std::vector<std::string>{kFrameStop} : std::vector<std::string>{});
+    EXPECT_EQ(rig.ListLines(), c.list);
     EXPECT_EQ(rig.editor().beosztas.Text(), "Frame");
     EXPECT_EQ(rig.state().CurrentTimeBase, "Frame");
     EXPECT_EQ(rig.editor().kezdes.MaxLength(), 6);
@@ -261,7 +275,7 @@ TEST(SecondText, FewerAndMoreBlocksThanRows) {
       {"SubRip, fewer, no blank line at the end",
        srt({"a", "b", "c"}),
        srt({"x", "y", "z"}),
-       "1\n00:00:01,000 --> 00:00:02,000\np|q\n\n2\n00:00:03,000 --> 00:00:04,000\nr",
+       "1\n00:00:01,000 --> 00:00:02,000\np\nq\n\n2\n00:00:03,000 --> 00:00:04,000\nr",
        {"p|q", "r", ""},
        2},
       {"SubRip, more",
