@@ -52,6 +52,37 @@ TEST(SubtitleKind, OneLine) {
     EXPECT_EQ(ClassifySubtitleLine(c.line), c.kind) << c.line;
 }
 
+// The editor's reader takes a block number with blanks after it for a number; the shared kind
+// rule does not.
+TEST(SubtitleKind, ReaderTakesNumbersWithBlanksAround) {
+  struct Case {
+    std::string line;
+    std::string shared_kind;
+    std::string read_kind;
+  };
+  const std::vector<Case> cases = {
+      {"1", "2", "2"},
+      {"1 ", "", "2"},
+      {"12  ", "", "2"},
+      {"7\t", "", "2"},
+      {" 3 ", "", "2"},
+      {"1 2", "", ""},
+      {"1a ", "", ""},
+      {" ", "", ""},
+      {"{1}{2}x", "1", "1"},
+      {"00:00:01.50,00:00:03.00", "4", "4"},
+      {"00:00:01,000 --> 00:00:02,000", "", ""},
+      {"\xFF\xFE"
+       "1\0 \0\r\0"s,
+       "4", "3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClassifySubtitleLine(c.line), c.shared_kind) << c.line;
+    EXPECT_EQ(ClassifyReadLine(c.line), c.read_kind) << c.line;
+    EXPECT_EQ(IsBlockNumber(c.line), c.read_kind == "2") << c.line;
+  }
+}
+
 TEST(SubtitleKind, WholeFile) {
   struct Case {
     std::string bytes;
@@ -65,6 +96,7 @@ TEST(SubtitleKind, WholeFile) {
        "1\r\n00:00:01,000 --> 00:00:02,000\r\n",
        "2"},
       {"text\n7\n", "2"},
+      {"1 \r\n00:00:01,000 --> 00:00:02,000\r\n", "2"},
       {"\xFF\xFE"
        "1\0\r\0\n\0"s,
        "3"},

@@ -89,6 +89,81 @@ TEST(FrameReader, Rows) {
   }
 }
 
+// Frame values that other programs write: the read goes on past them, keeps what they hold and
+// lists every row it repaired and every line it left out. Only a line that does not begin with
+// "{" still stops it.
+TEST(FrameReader, RealWorldShapesReadOnAndListed) {
+  const std::vector<std::string> open_end = {"Hiba oka: hiányzik a befejező képkockaszám",
+                                             "Ebben a sorban fordult elő a hiba: 2",
+                                             "A hibás sor: {50}{}Open end"};
+  struct Case {
+    std::string name;
+    std::string file;
+    std::vector<Row> rows;
+    std::vector<std::string> list;
+  };
+  const std::vector<Case> cases = {
+      {"an empty end, as a subtitle editor leaves an open subtitle",
+       "{0}{25}First\r\n{50}{}Open end\r\n{100}{125}Third\r\n",
+       {{"0", "25", "First"}, {"50", "", "Open end"}, {"100", "125", "Third"}},
+       Entry(open_end)},
+      {"negative frames, as a library writes a subtitle that starts before the film",
+       "{-164}{-68}Before the film\r\n{-10}{40}Across the start\r\n{50}{60}After\r\n",
+       {{"0", "0", "Before the film"}, {"0", "40", "Across the start"}, {"50", "60", "After"}},
+       Concat(
+           {Entry({"Hiba oka: hibás képkockaszám->javítva", "Ebben a sorban fordult elő a hiba: 1",
+                   "A hibás sor: {-164}{-68}Before the film",
+                   "Javított sor: {0}{0}Before the film"}),
+            Entry({"Hiba oka: hibás képkockaszám->javítva", "Ebben a sorban fordult elő a hiba: 2",
+                   "A hibás sor: {-10}{40}Across the start",
+                   "Javított sor: {0}{40}Across the start"})})},
+      {"decimal frames, as a converter writes them from times",
+       "{10}{20}a\n{12.5}{20,75}b|c\n",
+       {{"10", "20", "a"}, {"12", "20", "b|c"}},
+       Entry({"Hiba oka: hibás képkockaszám->javítva", "Ebben a sorban fordult elő a hiba: 2",
+              "A hibás sor: {12.5}{20,75}b|c", "Javított sor: {12}{20}b|c"})},
+      {"a negative start and an empty end on one line",
+       "{-5}{}x\n",
+       {{"0", "", "x"}},
+       Concat(
+           {Entry({"Hiba oka: hibás képkockaszám->javítva", "Ebben a sorban fordult elő a hiba: 1",
+                   "A hibás sor: {-5}{}x", "Javított sor: {0}{}x"}),
+            Entry({"Hiba oka: hiányzik a befejező képkockaszám",
+                   "Ebben a sorban fordult elő a hiba: 1", "A hibás sor: {-5}{}x"})})},
+      {"text after a start with no end brace is kept",
+       "{10}tail\n{30}{40}b\n",
+       {{"10", "", "tail"}, {"30", "40", "b"}},
+       Entry({"Hiba oka: hiányzik a befejező képkockaszám", "Ebben a sorban fordult elő a hiba: 1",
+              "A hibás sor: {10}tail"})},
+      {"a line cut short in its first frame",
+       "{10}{20}a\n{30\n{50}{60}c\n",
+       {{"10", "20", "a"}, {"50", "60", "c"}},
+       Entry({"Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+              "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: {30"})},
+      {"an empty start",
+       "{}{20}a\n{30}{40}b\n",
+       {{"30", "40", "b"}},
+       Entry({"Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+              "Ebben a sorban fordult elő a hiba: 1", "A kihagyott sor: {}{20}a"})},
+      {"a title line before the first subtitle",
+       "Fordította: Kovács Péter\r\n\r\nKészült 2004\r\n{10}{20}a\r\n",
+       {{"10", "20", "a"}},
+       Entry({"Hiba oka: szöveg az első felirat előtt->kihagyva",
+              "A kihagyott sor: Fordította: Kovács Péter", "A kihagyott sor: Készült 2004"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReaderRig rig;
+    rig.ExpectList();
+    EXPECT_EQ(rig.Read(c.file), "1");
+    EXPECT_EQ(rig.Rows(), c.rows);
+    EXPECT_EQ(rig.ListLines(), c.list);
+    EXPECT_TRUE(rig.Messages().empty());
+    EXPECT_EQ(rig.state().CurrentTimeBase, "Frame");
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
 TEST(FrameReader, CountersFollowTheFlags) {
   ReaderRig rig;
   rig.editor().SEbetu.SetValue(10);
