@@ -181,10 +181,6 @@ std::string WithOffset(const std::string& frame, std::int64_t offset) {
   return text::IntToStr(std::max<std::int64_t>(*value + offset, 0));
 }
 
-}  // namespace
-
-namespace {
-
 bool GivesFrame(FrameValueRead read) {
   return read != FrameValueRead::kEmpty && read != FrameValueRead::kUnreadable;
 }
