@@ -269,7 +269,7 @@ std::string DetectKindOfBytes(std::string_view bytes) {
     std::string_view line = bytes.substr(0, newline);
     if (newline != std::string_view::npos && line.ends_with('\r'))
       line.remove_suffix(1);
-    std::string kind = ClassifySubtitleLine(line);
+    std::string kind = ClassifyReadLine(line);
     if (!kind.empty() || newline == std::string_view::npos)
       return kind;
     bytes.remove_prefix(newline + 1);

@@ -147,13 +147,37 @@ bool IsFrameValue(std::string_view value) {
   return true;
 }
 
+FrameValue ReadFrameValue(std::string_view value) {
+  if (IsFrameValue(value))
+    return {std::string(value), FrameValueRead::kAsWritten};
+  if (value.empty())
+    return {"", FrameValueRead::kEmpty};
+  // [-]digits[(.|,)digits]
+  const bool negative = value.front() == '-';
+  std::string_view rest = negative ? value.substr(1) : value;
+  std::size_t digits = 0;
+  while (digits < rest.size() && text::IsDigit(rest[digits]))
+    ++digits;
+  const std::string_view whole = rest.substr(0, digits);
+  rest.remove_prefix(digits);
+  const bool decimal = !rest.empty() && (rest.front() == '.' || rest.front() == ',');
+  if (decimal)
+    rest.remove_prefix(1);
+  if (whole.empty() || !std::all_of(rest.begin(), rest.end(), text::IsDigit))
+    return {"", FrameValueRead::kUnreadable};
+  if (negative)
+    return {"0", FrameValueRead::kNegative};
+  if (decimal && IsFrameValue(whole))
+    return {std::string(whole), FrameValueRead::kDecimal};
+  return {"", FrameValueRead::kUnreadable};
+}
+
 FrameLine ParseFrameLine(std::string_view line) {
   FrameLine result;
   if (line.empty() || line.front() != '{')
     return result;
   result.shape = FrameLineShape::kNoFrame;
   std::string value;
-  int braces = 0;
   for (std::size_t i = 1; i < line.size(); ++i) {
     const char ch = line[i];
     if (ch == '{')
@@ -162,18 +186,16 @@ FrameLine ParseFrameLine(std::string_view line) {
       value += ch;
       continue;
     }
-    if (!IsFrameValue(value)) {
-      result = FrameLine{};
-      return result;
-    }
-    ++braces;
-    if (braces == 1) {
-      result.start = std::move(value);
+    FrameValue frame = ReadFrameValue(value);
+    value.clear();
+    result.text = std::string(line.substr(i + 1));
+    if (result.shape == FrameLineShape::kNoFrame) {
+      result.start = std::move(frame.frame);
+      result.start_read = frame.read;
       result.shape = FrameLineShape::kStartOnly;
-      value.clear();
     } else {
-      result.end = std::move(value);
-      result.text = std::string(line.substr(i + 1));
+      result.end = std::move(frame.frame);
+      result.end_read = frame.read;
       result.shape = FrameLineShape::kStartAndEnd;
       break;
     }

@@ -41,16 +41,35 @@ std::int64_t ReadTimeLineTime(std::string_view line, std::size_t from, std::stri
 // {start}{end}text. A "{" met while a frame value is collected is skipped ("{{10}{20}x" is
 // 10, 20, "x"); the text is the rest of the line after the second "}", braces included.
 enum class FrameLineShape {
-  kRefused,      // does not begin with "{", or a frame value is not a frame number
+  kRefused,      // does not begin with "{"
   kNoFrame,      // no "}" at all: nothing to read
   kStartOnly,    // one "}"
   kStartAndEnd,  // two "}"
 };
+
+// How a frame value was read. Other programs write a subtitle that starts before the film with
+// a negative frame, and some write decimals or leave the end empty.
+enum class FrameValueRead {
+  kAsWritten,   // decimal digits, at most 2147483647
+  kNegative,    // a negative number (a decimal too): frame 0
+  kDecimal,     // a decimal number ("." or ","): its whole part
+  kEmpty,       // nothing between the braces: no frame
+  kUnreadable,  // anything else, or a whole part beyond 2147483647: no frame
+};
+struct FrameValue {
+  std::string frame;  // the frame number as it is kept ("" for none)
+  FrameValueRead read = FrameValueRead::kAsWritten;
+};
+FrameValue ReadFrameValue(std::string_view value);
+
 struct FrameLine {
   FrameLineShape shape = FrameLineShape::kRefused;
   std::string start;
   std::string end;
+  // The text after the second "}"; with one "}" the rest of the line after it.
   std::string text;
+  FrameValueRead start_read = FrameValueRead::kAsWritten;
+  FrameValueRead end_read = FrameValueRead::kAsWritten;
 };
 FrameLine ParseFrameLine(std::string_view line);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "formats/line_parsers.h"
 #include "formats/subtitle_kind.h"
@@ -28,6 +29,10 @@ ReadSession::ReadSession(const ReadInput& input_in, ReadResult& result_in)
 }
 
 void ReadSession::AddEntry(std::initializer_list<std::string_view> lines) {
+  AddEntry(std::span<const std::string_view>(lines.begin(), lines.size()));
+}
+
+void ReadSession::AddEntry(std::span<const std::string_view> lines) {
   result.entries.push_back("");
   for (std::string_view line : lines)
     result.entries.push_back(line);
@@ -57,6 +62,10 @@ int ReadSession::CurrentRow() const {
 
 std::string ReadSession::RowNumberText() const {
   return text::IntToStr(CurrentRow());
+}
+
+std::string ReadSession::NextRowNumberText() const {
+  return text::IntToStr(second_text ? second_row : CurrentRow() + 1);
 }
 
 std::string_view ReadSession::CurrentEnd() const {
@@ -172,32 +181,72 @@ std::string WithOffset(const std::string& frame, std::int64_t offset) {
   return text::IntToStr(std::max<std::int64_t>(*value + offset, 0));
 }
 
+bool GivesFrame(FrameValueRead read) {
+  return read != FrameValueRead::kEmpty && read != FrameValueRead::kUnreadable;
+}
+
+bool IsRepaired(FrameValueRead read) {
+  return read == FrameValueRead::kNegative || read == FrameValueRead::kDecimal;
+}
+
+// A line that gives a row of the main text: a start frame, and an end frame or none.
+bool GivesRow(const FrameLine& frame) {
+  return (frame.shape == FrameLineShape::kStartOnly ||
+          frame.shape == FrameLineShape::kStartAndEnd) &&
+         GivesFrame(frame.start_read) && frame.end_read != FrameValueRead::kUnreadable;
+}
+
+// The line as it would have been written with the frames read.
+std::string RepairedFrameLine(const FrameLine& frame) {
+  std::string line = "{" + frame.start + "}";
+  if (frame.shape == FrameLineShape::kStartAndEnd)
+    line += "{" + frame.end + "}";
+  return line + frame.text;
+}
+
+void AddSkippedFrameLineEntry(ReadSession& session, std::string_view line) {
+  session.AddEntry({"Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+                    "Ebben a sorban fordult elő a hiba: " + session.NextRowNumberText(),
+                    "A kihagyott sor: " + std::string(line)});
+}
+
 }  // namespace
 
 bool ParseMicroDvdLine(ReadSession& session, std::string_view line, std::int64_t join_offset) {
   const FrameLine frame = ParseFrameLine(line);
-  switch (frame.shape) {
-    case FrameLineShape::kRefused:
-      return true;
-    case FrameLineShape::kNoFrame:
-      return false;
-    case FrameLineShape::kStartOnly:
-      if (!session.second_text) {
-        session.AppendRow();
-        session.SetStart(WithOffset(frame.start, join_offset));
-      }
-      return false;
-    case FrameLineShape::kStartAndEnd:
-      if (session.second_text) {
-        session.StoreSecondText(frame.text);
-      } else {
-        session.AppendRow();
-        session.SetStart(WithOffset(frame.start, join_offset));
-        session.SetEnd(WithOffset(frame.end, join_offset));
-        session.SetText(frame.text);
-      }
-      return false;
+  if (frame.shape == FrameLineShape::kRefused)
+    return true;
+  // A line with one "}" and something after it keeps that as its text.
+  const bool has_text = frame.shape == FrameLineShape::kStartAndEnd || !frame.text.empty();
+  if (session.second_text) {
+    // The second text's frames are not used: its text is all that a line gives.
+    if (frame.shape == FrameLineShape::kNoFrame)
+      AddSkippedFrameLineEntry(session, line);
+    else if (has_text)
+      session.StoreSecondText(frame.text);
+    return false;
   }
+  if (!GivesRow(frame)) {
+    AddSkippedFrameLineEntry(session, line);
+    return false;
+  }
+  session.AppendRow();
+  session.SetStart(WithOffset(frame.start, join_offset));
+  if (frame.shape == FrameLineShape::kStartAndEnd)
+    session.SetEnd(WithOffset(frame.end, join_offset));
+  if (IsRepaired(frame.start_read) || IsRepaired(frame.end_read)) {
+    session.AddEntry({"Hiba oka: hibás képkockaszám->javítva",
+                      "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
+                      "A hibás sor: " + std::string(line),
+                      "Javított sor: " + RepairedFrameLine(frame)});
+  }
+  if (has_text && frame.end.empty()) {
+    session.AddEntry({"Hiba oka: hiányzik a befejező képkockaszám",
+                      "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
+                      "A hibás sor: " + std::string(line)});
+  }
+  if (has_text)
+    session.SetText(frame.text);
   return false;
 }
 
@@ -206,8 +255,8 @@ FrameJoinOffset ComputeFrameJoinOffset(std::string_view line, std::int64_t typed
   const FrameLine frame = ParseFrameLine(line);
   if (frame.shape == FrameLineShape::kRefused) {
     result.stop = true;
-  } else if (frame.shape != FrameLineShape::kNoFrame) {
-    result.offset = typed_start - *text::TryStrToInt(frame.start);
+  } else if (GivesRow(frame)) {
+    result.offset = typed_start - timecode::ParseFrameNumber(frame.start).value_or(0);
     result.done = true;
   }
   return result;
@@ -271,9 +320,57 @@ void TrimGatheredText(SubRipContext& context) {
   context.trimmed = context.text.size();
 }
 
+// A line of the file becomes a line of the waiting row's text. The row table keeps line breaks
+// as "|", so a "|" of the line becomes a line break; a time line taken as text hides a row: the
+// result list says so.
+void NoteTextLine(ReadSession& session, std::string_view line, SubRipContext& context) {
+  context.last_line_number = IsBlockNumber(line);
+  if (line.find('|') != std::string_view::npos) {
+    session.AddEntry({"Hiba oka: \"|\" jel a szövegben->sortörés lett",
+                      "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
+                      "A sor: " + std::string(line)});
+  }
+  if (IsWideTimeLine(line)) {
+    session.AddEntry({"Hiba oka: időkódsor a szövegben->a szöveg része lett",
+                      "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
+                      "A sor: " + std::string(line)});
+  }
+}
+
 void SetGatheredText(SubRipContext& context, std::string_view line) {
   context.text.assign(line);
   context.trimmed = 0;
+  context.last_line_number = false;
+}
+
+void StartGatheredText(ReadSession& session, std::string_view line, SubRipContext& context) {
+  SetGatheredText(context, line);
+  NoteTextLine(session, line, context);
+}
+
+void AddGatheredLine(ReadSession& session, std::string_view separator, std::string_view line,
+                     SubRipContext& context) {
+  context.text += separator;
+  context.text += line;
+  NoteTextLine(session, line, context);
+}
+
+// The gathered text's last line is the next block's number (the blank line before it is
+// missing, and a time line follows): it goes, with an entry. True when it did.
+bool TakeBlockNumberOffText(ReadSession& session, SubRipContext& context) {
+  if (!context.last_line_number)
+    return false;
+  context.last_line_number = false;
+  // A number holds no "|": the last one in the text stands before it.
+  const std::size_t bar = context.text.rfind('|');
+  const std::size_t cut = bar == std::string::npos ? 0 : bar;
+  const std::string number = context.text.substr(bar == std::string::npos ? 0 : bar + 1);
+  context.text.resize(cut);
+  context.trimmed = std::min(context.trimmed, cut);
+  session.AddEntry({"Hiba oka: hiányzik az üres sor a sorszám előtt",
+                    "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
+                    "A sorszám: " + number});
+  return true;
 }
 
 // The gathered text goes into the waiting row.
@@ -289,6 +386,7 @@ void StoreText(ReadSession& session, SubRipContext& context) {
 // State '1': a time line, or a line that should have been one. The broken line becomes the
 // first text line of a new row that takes the previous row's end as its start and end.
 void HandleExpectedTimeLine(ReadSession& session, std::string_view line, SubRipContext& context) {
+  context.number_waiting = false;
   if (session.second_text) {
     context.state = '2';
     return;
@@ -311,7 +409,7 @@ void HandleExpectedTimeLine(ReadSession& session, std::string_view line, SubRipC
        std::string("Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: ") +
            std::string(line),
        "Javítás utáni sor így néz ki: " + end + " --> " + end});
-  SetGatheredText(context, line);
+  StartGatheredText(session, line, context);
   context.pending = true;
   context.empty_after_time_line = false;
   context.state = '3';
@@ -325,19 +423,19 @@ void HandleFirstTextLine(ReadSession& session, std::string_view line, SubRipCont
                       "A hibás sor:", line, "Új sor:", without_blank});
     line = without_blank;
   }
-  SetGatheredText(context, line);
+  StartGatheredText(session, line, context);
   context.pending = true;
   context.state = '3';
 }
 
 void HandleFurtherTextLine(ReadSession& session, std::string_view line, SubRipContext& context) {
   if (!IsNarrowTimeLine(line)) {
-    context.text += '|';
-    context.text += line;
+    AddGatheredLine(session, "|", line, context);
     context.pending = true;
     return;
   }
   // The blank line and the block number are missing: the time line starts the next row.
+  TakeBlockNumberOffText(session, context);
   TrimGatheredText(context);
   StoreText(session, context);
   SetGatheredText(context, {});
@@ -351,16 +449,29 @@ void HandleFurtherTextLine(ReadSession& session, std::string_view line, SubRipCo
 }
 
 void HandleLineAfterBlank(ReadSession& session, std::string_view line, SubRipContext& context) {
-  if (IsWholeNumber(line)) {
+  const bool number_waiting = std::exchange(context.number_waiting, false);
+  if (IsBlockNumber(line)) {
+    if (number_waiting) {
+      // The number before this one had no time line after it.
+      session.AddEntry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
+                        "Ebben a sorban fordult elő a hiba: " + session.NextRowNumberText(),
+                        "A kihagyott sor: " + context.number_line});
+    }
     if (context.pending)
       StoreText(session, context);
     context.pending = false;
     SetGatheredText(context, {});
+    context.number_waiting = true;
+    context.number_line.assign(line);
     context.state = '1';
     return;
   }
   if (IsNarrowTimeLine(line)) {
-    // The block number is missing.
+    // The block number is missing, or it was taken for the text's last line when the blank line
+    // came after it.
+    const bool number_on_text = context.pending && TakeBlockNumberOffText(session, context);
+    if (number_on_text)
+      TrimGatheredText(context);
     if (context.pending)
       StoreText(session, context);
     SetGatheredText(context, {});
@@ -368,9 +479,12 @@ void HandleLineAfterBlank(ReadSession& session, std::string_view line, SubRipCon
     context.pending = false;
     if (!session.second_text) {
       AcceptTimeLine(session, line, context);
-      session.AddEntry({"Hiba oka: sorszámprobléma",
-                        "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
-                        std::string("Ezelőtt a sor előtt nem volt sorszám: ") + std::string(line)});
+      if (!number_on_text) {
+        session.AddEntry(
+            {"Hiba oka: sorszámprobléma",
+             "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
+             std::string("Ezelőtt a sor előtt nem volt sorszám: ") + std::string(line)});
+      }
     }
     context.state = '2';
     return;
@@ -382,8 +496,7 @@ void HandleLineAfterBlank(ReadSession& session, std::string_view line, SubRipCon
     return;
   }
   // A blank line inside a row's text stays an empty line of the text.
-  context.text += context.empty_after_time_line ? "|" : "||";
-  context.text += line;
+  AddGatheredLine(session, context.empty_after_time_line ? "|" : "||", line, context);
   context.pending = true;
   context.state = '3';
 }

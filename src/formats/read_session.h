@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ struct ReadSession {
 
   // Adds an entry to the result list: an empty line, then `lines`.
   void AddEntry(std::initializer_list<std::string_view> lines);
+  void AddEntry(std::span<const std::string_view> lines);
   // The second text of the next row that has none from this file yet; nothing once every
   // row has received one (then `second_complete` is set). A text longer than its field is cut
   // as a main text is.
@@ -28,6 +30,9 @@ struct ReadSession {
   int CurrentRow() const;
   // The row number for an entry about the current row.
   std::string RowNumberText() const;
+  // The row number for an entry about a line that gives no row: the row the next line read
+  // goes to.
+  std::string NextRowNumberText() const;
   // `Befejezes` of the current row ("" with none), and its milliseconds (TimeCodeToMs).
   std::string_view CurrentEnd() const;
   std::int64_t CurrentEndMs() const;
@@ -77,6 +82,10 @@ struct SubRipContext {
   bool empty_after_time_line = false;  // a blank line came right after the time line
   std::int64_t join_offset_ms = 0;     // every row is moved back by this much once ready
   bool offset_ready = false;
+  bool last_line_number = false;  // the last line of `text` reads as a block number
+  // A block number was read and no line after it yet but blank ones; the line it stood on.
+  bool number_waiting = false;
+  std::string number_line;
 };
 
 // A time code read from a time line with its milliseconds (timecode::TimeCodeMs of it): gives
@@ -90,11 +99,14 @@ std::int64_t ValidateAndFixTimeCode(ReadSession& session, std::string& code, std
 void CheckReadRow(ReadSession& session);
 
 // One frame-based line; `join_offset` is added to both frames (none below 0). True when
-// the line cannot be read (the read stops there).
+// the line does not begin with "{" (the read stops there). A negative frame is read as 0 and a
+// decimal as its whole part, an empty end is left empty, each such row listed; a line whose
+// start frame (or end frame) cannot be read that way gives no row and is listed.
 bool ParseMicroDvdLine(ReadSession& session, std::string_view line, std::int64_t join_offset);
 
-// The join offset of a frame-based part from its first line: the typed start value minus
-// the line's start frame. `stop` when the line is not a frame line.
+// The join offset of a frame-based part from its first line that gives a row: the typed start
+// value minus the line's start frame. `stop` when the line is not a frame line; not `done` when
+// it gives no row.
 struct FrameJoinOffset {
   bool stop = false;
   bool done = false;

@@ -99,6 +99,12 @@ bool IsWholeNumber(std::string_view line) {
   return text::TryStrToInt(line).has_value();
 }
 
+bool IsBlockNumber(std::string_view line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+    line.remove_suffix(1);
+  return IsWholeNumber(line);
+}
+
 bool IsUtf16LeLine(std::string_view line) {
   return line.starts_with(kUtf16LeBom) && HasNul(line);
 }
@@ -207,7 +213,9 @@ void PrepareSubtitleBytes(std::string& bytes) {
   }
 }
 
-std::string ClassifySubtitleLine(std::string_view line) {
+namespace {
+
+std::string Classify(std::string_view line, bool (*is_number)(std::string_view)) {
   if (line.empty())
     return "";
   if (line.front() == '{')
@@ -215,7 +223,7 @@ std::string ClassifySubtitleLine(std::string_view line) {
   if (!HasNul(line)) {
     if (IsSubViewerTimeLine(line))
       return std::string(kSubViewerKind);
-    if (IsWholeNumber(line))
+    if (is_number(line))
       return std::string(kSubRipKind);
     return "";
   }
@@ -224,7 +232,17 @@ std::string ClassifySubtitleLine(std::string_view line) {
   std::string decoded = DecodeUtf16Le(line.substr(kUtf16LeBom.size()));
   if (decoded.ends_with('\r'))
     decoded.pop_back();
-  return std::string(IsWholeNumber(decoded) ? kUnicodeSubRipKind : kSubViewerKind);
+  return std::string(is_number(decoded) ? kUnicodeSubRipKind : kSubViewerKind);
+}
+
+}  // namespace
+
+std::string ClassifySubtitleLine(std::string_view line) {
+  return Classify(line, IsWholeNumber);
+}
+
+std::string ClassifyReadLine(std::string_view line) {
+  return Classify(line, IsBlockNumber);
 }
 
 std::string_view TimeBaseOfKind(std::string_view kind) {

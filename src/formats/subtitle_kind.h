@@ -33,6 +33,10 @@ bool IsEditorKind(std::string_view kind);
 //     any other line with a NUL byte has none.
 std::string ClassifySubtitleLine(std::string_view line);
 
+// The kind one line shows to the editor's reader: as ClassifySubtitleLine, except that a block
+// number with blanks after it ("1 ", as many files have them) reads as a number too.
+std::string ClassifyReadLine(std::string_view line);
+
 // The time base a kind fixes: "Frame" for "1", "Time" for "2" and "3", "" for any other.
 std::string_view TimeBaseOfKind(std::string_view kind);
 
@@ -40,8 +44,11 @@ std::string_view TimeBaseOfKind(std::string_view kind);
 // in a line long enough for the whole form (23 characters).
 bool IsSubViewerTimeLine(std::string_view line);
 
-// A 32-bit whole number as the kind rules and the SubRip reader read one.
+// A 32-bit whole number as the kind rules read one.
 bool IsWholeNumber(std::string_view line);
+// A SubRip block number as the editor's reader reads one: a whole number, blanks (and tabs)
+// around it allowed.
+bool IsBlockNumber(std::string_view line);
 
 // A line of UTF-16LE text: it begins with FF FE and holds a NUL byte.
 bool IsUtf16LeLine(std::string_view line);

@@ -153,27 +153,51 @@ void NoteDecodedLine(ReadSession& session, LineSubstitutions& notes, std::string
   }
 }
 
+// A line that holds nothing but blanks.
+bool IsBlankLine(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// The lines before the first subtitle that hold something: they give no row, and the result
+// list names them.
+void AddSkippedTextEntry(ReadSession& session, std::string_view text) {
+  std::vector<std::string> lines = {"Hiba oka: szöveg az első felirat előtt->kihagyva"};
+  LineSource source(text);
+  while (!source.AtEnd()) {
+    const std::string_view line = source.Next();
+    if (!IsBlankLine(line))
+      lines.push_back("A kihagyott sor: " + std::string(line));
+  }
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  session.AddEntry(views);
+}
+
 void ReadFrameBased(ReadSession& session, std::string_view kind_line, LineSource& source,
                     ReadGauge& gauge, LineSubstitutions& notes) {
-  bool stop = false;
+  // A join's part moves by the offset its first row gives.
+  bool offset_pending = session.input.join && !session.second_text;
+  const std::int64_t typed_start =
+      offset_pending ? timecode::ParseFrameNumber(session.input.join_start).value_or(0) : 0;
   std::int64_t offset = 0;
-  if (session.input.join && !session.second_text) {
-    const FrameJoinOffset join = ComputeFrameJoinOffset(
-        kind_line, timecode::ParseFrameNumber(session.input.join_start).value_or(0));
-    stop = join.stop;
-    offset = join.offset;
-  }
-  if (!stop) {
-    const int row = session.CurrentRow();
-    stop = ParseMicroDvdLine(session, kind_line, offset);
-    if (!stop)
-      NoteDecodedLine(session, notes, kind_line, row);
-  }
+  const auto parse = [&](std::string_view line) {
+    if (offset_pending) {
+      const FrameJoinOffset join = ComputeFrameJoinOffset(line, typed_start);
+      if (join.stop)
+        return true;
+      offset_pending = !join.done;
+      offset = join.offset;
+    }
+    return ParseMicroDvdLine(session, line, offset);
+  };
+  const int first_row = session.CurrentRow();
+  bool stop = parse(kind_line);
+  if (!stop)
+    NoteDecodedLine(session, notes, kind_line, first_row);
   while (!stop && !source.AtEnd()) {
     const std::string_view line = source.Next();
     const int row = session.CurrentRow();
     if (!line.empty())
-      stop = ParseMicroDvdLine(session, line, offset);
+      stop = parse(line);
     if (!stop)
       NoteDecodedLine(session, notes, line, row);
     gauge.Count();
@@ -181,12 +205,20 @@ void ReadFrameBased(ReadSession& session, std::string_view kind_line, LineSource
   session.result.stopped = stop;
 }
 
-void ReadSubRip(ReadSession& session, std::string_view kind, LineSource& source, ReadGauge& gauge,
+// `from_time_line`: the source begins with the first block's time line, which has no number
+// before it; otherwise the source follows the kind line, the first block's number.
+void ReadSubRip(ReadSession& session, std::string_view kind, std::string_view kind_line,
+                bool from_time_line, LineSource& source, ReadGauge& gauge,
                 LineSubstitutions& notes) {
   ReadResult& result = session.result;
   SubRipContext context;
   if (kind == kUnicodeSubRipKind)
     AddUtf16Notice(session);
+  if (!from_time_line) {
+    context.number_waiting = true;
+    context.number_line.assign(kind_line);
+  }
+  bool number_missing = from_time_line;
   bool join_pending = session.input.join && !session.second_text;
   while (!source.AtEnd()) {
     const std::string_view read_line = source.Next();
@@ -201,6 +233,11 @@ void ReadSubRip(ReadSession& session, std::string_view kind, LineSource& source,
     const int row = session.CurrentRow();
     ProcessSubRipLine(session, line, context);
     NoteDecodedLine(session, notes, read_line, row);
+    if (std::exchange(number_missing, false) && !session.second_text) {
+      session.AddEntry({"Hiba oka: sorszámprobléma",
+                        "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
+                        "Ezelőtt a sor előtt nem volt sorszám: " + std::string(line)});
+    }
     if (join_pending && context.state == '2') {
       // The first row starts at the typed value; every later row moves with it.
       join_pending = false;
@@ -261,13 +298,27 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   LineSource raw(bytes);
   std::size_t kind_lines = 0;
   std::string_view kind_line;
+  // Of the lines before the kind line: where the first that holds something begins, and where
+  // the first SubRip time line begins (a first block without its number).
+  const char* skipped_from = nullptr;
+  const char* time_line_from = nullptr;
   while (result.kind.empty() && !raw.AtEnd()) {
     kind_line = raw.Next();
     ++kind_lines;
-    result.kind = ClassifySubtitleLine(kind_line);
+    result.kind = ClassifyReadLine(kind_line);
+    if (!result.kind.empty() || IsBlankLine(kind_line))
+      continue;
+    if (skipped_from == nullptr)
+      skipped_from = kind_line.data();
+    if (time_line_from == nullptr && IsWideTimeLine(kind_line))
+      time_line_from = kind_line.data();
   }
   if (result.kind.empty())
     return result;
+  const bool from_time_line = result.kind == kSubRipKind && time_line_from != nullptr;
+  // What is left out before the first subtitle: up to the first block's time line, or the kind
+  // line.
+  const char* const skipped_until = from_time_line ? time_line_from : kind_line.data();
 
   // A UTF-16LE file is read as the text it holds, from its kind line on.
   std::string decoded;
@@ -277,7 +328,11 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
     decoded = std::move(utf16_text.text);
     substitutions = std::move(utf16_text.substitutions);
   }
-  LineSource source = utf16 ? LineSource(decoded) : raw;
+  LineSource source = utf16 ? LineSource(decoded)
+                      : from_time_line
+                          ? LineSource(std::string_view(bytes).substr(
+                                static_cast<std::size_t>(time_line_from - bytes.data())))
+                          : raw;
   if (utf16)
     kind_line = source.Next();
   // What decoding changed is listed by the row each line went to.
@@ -286,10 +341,15 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   ReadGauge gauge(progress, utf16 ? kind_lines - 1 + CountLines(decoded) : CountLines(bytes));
   if (utf8 && IsEditorKind(result.kind))
     AddUtf8Notice(session);
+  if (IsEditorKind(result.kind) && skipped_from != nullptr && skipped_from < skipped_until) {
+    AddSkippedTextEntry(
+        session,
+        std::string_view(skipped_from, static_cast<std::size_t>(skipped_until - skipped_from)));
+  }
   if (result.kind == kFrameKind) {
     ReadFrameBased(session, kind_line, source, gauge, notes);
   } else if (result.kind == kSubRipKind || result.kind == kUnicodeSubRipKind) {
-    ReadSubRip(session, result.kind, source, gauge, notes);
+    ReadSubRip(session, result.kind, kind_line, from_time_line, source, gauge, notes);
   } else if (!session.second_text) {
     // A second text of this kind is not read: the rows stay as they are.
     ReadSubViewer(session, kind_line, source, gauge, notes);

@@ -52,6 +52,37 @@ TEST(SubtitleKind, OneLine) {
     EXPECT_EQ(ClassifySubtitleLine(c.line), c.kind) << c.line;
 }
 
+// The editor's reader takes a block number with blanks after it for a number; the shared kind
+// rule does not.
+TEST(SubtitleKind, ReaderTakesNumbersWithBlanksAround) {
+  struct Case {
+    std::string line;
+    std::string shared_kind;
+    std::string read_kind;
+  };
+  const std::vector<Case> cases = {
+      {"1", "2", "2"},
+      {"1 ", "", "2"},
+      {"12  ", "", "2"},
+      {"7\t", "", "2"},
+      {" 3 ", "", "2"},
+      {"1 2", "", ""},
+      {"1a ", "", ""},
+      {" ", "", ""},
+      {"{1}{2}x", "1", "1"},
+      {"00:00:01.50,00:00:03.00", "4", "4"},
+      {"00:00:01,000 --> 00:00:02,000", "", ""},
+      {"\xFF\xFE"
+       "1\0 \0\r\0"s,
+       "4", "3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClassifySubtitleLine(c.line), c.shared_kind) << c.line;
+    EXPECT_EQ(ClassifyReadLine(c.line), c.read_kind) << c.line;
+    EXPECT_EQ(IsBlockNumber(c.line), c.read_kind == "2") << c.line;
+  }
+}
+
 TEST(SubtitleKind, WholeFile) {
   struct Case {
     std::string bytes;
@@ -65,6 +96,7 @@ TEST(SubtitleKind, WholeFile) {
        "1\r\n00:00:01,000 --> 00:00:02,000\r\n",
        "2"},
       {"text\n7\n", "2"},
+      {"1 \r\n00:00:01,000 --> 00:00:02,000\r\n", "2"},
       {"\xFF\xFE"
        "1\0\r\0\n\0"s,
        "3"},
@@ -154,12 +186,16 @@ TEST(TimeLine, MillisecondsAgreeWithTheTimesWrittenBack) {
 
 TEST(FrameLine, Parses) {
   using Shape = FrameLineShape;
+  using Read = FrameValueRead;
+  constexpr Read kAs = Read::kAsWritten;
   struct Case {
     std::string line;
     Shape shape;
     std::string start;
     std::string end;
     std::string text;
+    Read start_read = Read::kAsWritten;
+    Read end_read = Read::kAsWritten;
   };
   const std::vector<Case> cases = {
       {"{10}{20}Hello|World", Shape::kStartAndEnd, "10", "20", "Hello|World"},
@@ -167,15 +203,29 @@ TEST(FrameLine, Parses) {
       {"{10}{20}{y:i}a}b", Shape::kStartAndEnd, "10", "20", "{y:i}a}b"},
       {"{10}{20}", Shape::kStartAndEnd, "10", "20", ""},
       {"{10}", Shape::kStartOnly, "10", "", ""},
-      {"{10}tail", Shape::kStartOnly, "10", "", ""},
+      // With one "}" the rest of the line is kept as it stands.
+      {"{10}tail", Shape::kStartOnly, "10", "", "tail"},
+      {"{10}{20", Shape::kStartOnly, "10", "", "{20"},
       {"{10", Shape::kNoFrame, "", "", ""},
       {"10}{20}x", Shape::kRefused, "", "", ""},
       {"", Shape::kRefused, "", "", ""},
-      {"{x}{20}a", Shape::kRefused, "", "", ""},
-      {"{10}{2 0}a", Shape::kRefused, "", "", ""},
-      {"{}{20}a", Shape::kRefused, "", "", ""},
-      {"{-5}{20}a", Shape::kRefused, "", "", ""},
-      {"{2147483647}{2147483648}a", Shape::kRefused, "", "", ""},
+      // Values that are not plain frame numbers: read as far as they can be.
+      {"{x}{20}a", Shape::kStartAndEnd, "", "20", "a", Read::kUnreadable, kAs},
+      {"{10}{2 0}a", Shape::kStartAndEnd, "10", "", "a", kAs, Read::kUnreadable},
+      {"{}{20}a", Shape::kStartAndEnd, "", "20", "a", Read::kEmpty, kAs},
+      {"{50}{}Open end", Shape::kStartAndEnd, "50", "", "Open end", kAs, Read::kEmpty},
+      {"{-5}{20}a", Shape::kStartAndEnd, "0", "20", "a", Read::kNegative, kAs},
+      {"{-164}{-68}a", Shape::kStartAndEnd, "0", "0", "a", Read::kNegative, Read::kNegative},
+      {"{-2.5}{20}a", Shape::kStartAndEnd, "0", "20", "a", Read::kNegative, kAs},
+      {"{12.5}{20,75}a", Shape::kStartAndEnd, "12", "20", "a", Read::kDecimal, Read::kDecimal},
+      {"{12.}{20}a", Shape::kStartAndEnd, "12", "20", "a", Read::kDecimal, kAs},
+      {"{.5}{20}a", Shape::kStartAndEnd, "", "20", "a", Read::kUnreadable, kAs},
+      {"{-}{20}a", Shape::kStartAndEnd, "", "20", "a", Read::kUnreadable, kAs},
+      {"{1.2.3}{20}a", Shape::kStartAndEnd, "", "20", "a", Read::kUnreadable, kAs},
+      {"{+5}{20}a", Shape::kStartAndEnd, "", "20", "a", Read::kUnreadable, kAs},
+      {"{2147483647}{2147483648}a", Shape::kStartAndEnd, "2147483647", "", "a", kAs,
+       Read::kUnreadable},
+      {"{2147483648.5}{20}a", Shape::kStartAndEnd, "", "20", "a", Read::kUnreadable, kAs},
   };
   for (const Case& c : cases) {
     const FrameLine frame = ParseFrameLine(c.line);
@@ -183,6 +233,8 @@ TEST(FrameLine, Parses) {
     EXPECT_EQ(frame.start, c.start) << c.line;
     EXPECT_EQ(frame.end, c.end) << c.line;
     EXPECT_EQ(frame.text, c.text) << c.line;
+    EXPECT_EQ(frame.start_read, c.start_read) << c.line;
+    EXPECT_EQ(frame.end_read, c.end_read) << c.line;
   }
 }
 

@@ -51,7 +51,8 @@ TEST(SubRipReader, RowsAndRepairs) {
       {"blanks trimmed at the end of a text",
        Lines({"1", kTimeA, "a  b ,c", "d |", "", "2", kTimeB, "B"}),
        {{"00:00:01,000", "00:00:02,000", "a b,c|d|"}, {"00:00:03,000", "00:00:04,000", "B"}},
-       {}},
+       Entry({"Hiba oka: \"|\" jel a szövegben->sortörés lett",
+              "Ebben a sorban fordult elő a hiba: 1", "A sor: d |"})},
       {"leading blank of the first text line",
        Lines({"1", kTimeA, " Hi", " there"}),
        {{"00:00:01,000", "00:00:02,000", "Hi| there"}},
@@ -173,6 +174,95 @@ TEST(SubRipReader, RowsAndRepairs) {
     EXPECT_EQ(rig.Lines("list: ").size(), c.list.empty() ? 0u : 1u);
     EXPECT_EQ(rig.editor().beosztas.Text(), "Time");
     EXPECT_EQ(rig.state().CurrentTimeBase, "Time");
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
+// Shapes of real files: block numbers with blanks after them are numbers, a first block is not
+// lost, and whatever the reader still leaves out, merges or turns into a line break is listed,
+// naming the row and the lines.
+TEST(SubRipReader, RealWorldShapes) {
+  constexpr const char* kTimeC = "00:00:05,000 --> 00:00:06,000";
+  const Row a = {"00:00:01,000", "00:00:02,000", "A"};
+  const Row b = {"00:00:03,000", "00:00:04,000", "B"};
+  const Row c = {"00:00:05,000", "00:00:06,000", "C"};
+  const std::vector<std::string> no_first_number =
+      Entry({"Hiba oka: sorszámprobléma", "Ebben a sorban fordult elő a hiba: 1",
+             std::string("Ezelőtt a sor előtt nem volt sorszám: ") + kTimeA});
+  const std::vector<Case> cases = {
+      {"a blank after the first block number",
+       Lines({"1 ", kTimeA, "A", "", "2", kTimeB, "B"}),
+       {a, b},
+       {}},
+      {"a blank after every block number, as some programs write them",
+       Lines({"1 ", kTimeA, "A", "", "2  ", kTimeB, "B", "", "3\t", kTimeC, "C"}),
+       {a, b, c},
+       {}},
+      {"a number with a blank after it in the middle of the file",
+       Lines({"1", kTimeA, "One", "", "2 ", kTimeB, "Two"}),
+       {{"00:00:01,000", "00:00:02,000", "One"}, {"00:00:03,000", "00:00:04,000", "Two"}},
+       {}},
+      {"a first block without its number",
+       Lines({kTimeA, "A", "", "2", kTimeB, "B"}),
+       {a, b},
+       no_first_number},
+      {"a first block whose number is no number",
+       Lines({"1.", kTimeA, "A", "", "2", kTimeB, "B"}),
+       {a, b},
+       Concat({Entry({"Hiba oka: szöveg az első felirat előtt->kihagyva", "A kihagyott sor: 1."}),
+               no_first_number})},
+      {"a title before the first block",
+       Lines({"Fordította: Kovács Péter", "Szinkron: 2004", "", "1", kTimeA, "A", "", "2", kTimeB,
+              "B"}),
+       {a, b},
+       Entry({"Hiba oka: szöveg az első felirat előtt->kihagyva",
+              "A kihagyott sor: Fordította: Kovács Péter", "A kihagyott sor: Szinkron: 2004"})},
+      {"the blank line before a block number is missing",
+       Lines({"1", kTimeA, "A", "2", kTimeB, "B", "", "3", kTimeC, "C"}),
+       {a, b, c},
+       Entry({"Hiba oka: hiányzik az üres sor a sorszám előtt",
+              "Ebben a sorban fordult elő a hiba: 1", "A sorszám: 2"})},
+      {"the blank line stands after the block number instead of before it",
+       Lines({"1", kTimeA, "A", "2 ", "", kTimeB, "B"}),
+       {a, b},
+       Entry({"Hiba oka: hiányzik az üres sor a sorszám előtt",
+              "Ebben a sorban fordult elő a hiba: 1", "A sorszám: 2 "})},
+      {"an empty text whose blank line is missing",
+       Lines({"1", kTimeA, "2", kTimeB, "B"}),
+       {{"00:00:01,000", "00:00:02,000", ""}, b},
+       Entry({"Hiba oka: hiányzik az üres sor a sorszám előtt",
+              "Ebben a sorban fordult elő a hiba: 1", "A sorszám: 2"})},
+      {"a \"|\" inside a text line",
+       Lines({"1", kTimeA, "Tom | Jerry", "", "2", kTimeB, "B"}),
+       {{"00:00:01,000", "00:00:02,000", "Tom|Jerry"}, b},
+       Entry({"Hiba oka: \"|\" jel a szövegben->sortörés lett",
+              "Ebben a sorban fordult elő a hiba: 1", "A sor: Tom | Jerry"})},
+      {"a time line with dots taken as text where a blank line and a number are missing",
+       Lines({"1", "00:00:01.000 --> 00:00:02.000", "A", "00:00:03.000 --> 00:00:04.000", "B"}),
+       {{"00:00:01,000", "00:00:02,000", "A|00:00:03.000 --> 00:00:04.000|B", "", "t"}},
+       Entry({"Hiba oka: időkódsor a szövegben->a szöveg része lett",
+              "Ebben a sorban fordult elő a hiba: 1", "A sor: 00:00:03.000 --> 00:00:04.000"})},
+      {"a block number with no block after it",
+       Lines({"1", kTimeA, "A", "", "2", "", "3", kTimeB, "B"}),
+       {a, b},
+       Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
+              "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: 2"})},
+      {"a first block number with no block after it",
+       Lines({"1", "", "2", kTimeA, "A"}),
+       {a},
+       Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
+              "Ebben a sorban fordult elő a hiba: 1", "A kihagyott sor: 1"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReaderRig rig;
+    if (!c.list.empty())
+      rig.ExpectList();
+    EXPECT_EQ(rig.Read(c.file), "2");
+    EXPECT_EQ(rig.Rows(), c.rows);
+    EXPECT_EQ(rig.ListLines(), c.list);
+    EXPECT_EQ(rig.program.Kereses->ReadErrorsListed, !c.list.empty());
+    EXPECT_TRUE(rig.Messages().empty());
     EXPECT_EQ(rig.driver.Verify(), "");
   }
 }

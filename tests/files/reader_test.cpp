@@ -31,6 +31,7 @@ TEST(FrameReader, Rows) {
     std::string file;
     std::vector<Row> rows;
     bool stops;
+    std::vector<std::string> list = {};  // the result list; empty: nothing listed, nothing shown
   };
   const std::string long_line(38, 'x');
   const std::vector<Case> cases = {
@@ -49,28 +50,116 @@ TEST(FrameReader, Rows) {
        {{"1", "2", "a|b|c", "", "t", ""}, {"3", "4", long_line, "", "", "t"}},
        false},
       {"a line without a brace stops", "{10}{20}a\nbad\n{30}{40}b\n", {{"10", "20", "a"}}, true},
-      {"a frame that is not a number stops",
+      // A frame value that cannot be read loses its line, not the rest of the file.
+      {"a frame that is not a number skips its line",
        "{10}{20}a\n{3x}{40}b\n{50}{60}c\n",
-       {{"10", "20", "a"}},
-       true},
-      {"an end frame beyond 32 bits stops",
+       {{"10", "20", "a"}, {"50", "60", "c"}},
+       false,
+       Entry({"Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+              "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: {3x}{40}b"})},
+      {"an end frame beyond 32 bits skips its line",
        "{10}{20}a\n{30}{99999999999}b\n",
        {{"10", "20", "a"}},
-       true},
-      {"a first line that is not a frame line stops at once", "{x}{20}a\n{30}{40}b\n", {}, true},
+       false,
+       Entry({"Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+              "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: {30}{99999999999}b"})},
+      {"a first line whose frame cannot be read is skipped",
+       "{x}{20}a\n{30}{40}b\n",
+       {{"30", "40", "b"}},
+       false,
+       Entry({"Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+              "Ebben a sorban fordult elő a hiba: 1", "A kihagyott sor: {x}{20}a"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ReaderRig rig;
     if (c.stops)
       rig.ExpectMessage();
+    if (!c.list.empty())
+      rig.ExpectList();
     EXPECT_EQ(rig.Read(c.file), "1");
     EXPECT_EQ(rig.Rows(), c.rows);
     EXPECT_EQ(rig.Messages(),
               c.stops ? std::vector<std::string>{kFrameStop} : std::vector<std::string>{});
+    EXPECT_EQ(rig.ListLines(), c.list);
     EXPECT_EQ(rig.editor().beosztas.Text(), "Frame");
     EXPECT_EQ(rig.state().CurrentTimeBase, "Frame");
     EXPECT_EQ(rig.editor().kezdes.MaxLength(), 6);
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
+// Frame values that other programs write: the read goes on past them, keeps what they hold and
+// lists every row it repaired and every line it left out. Only a line that does not begin with
+// "{" still stops it.
+TEST(FrameReader, RealWorldShapesReadOnAndListed) {
+  const std::vector<std::string> open_end = {"Hiba oka: hiányzik a befejező képkockaszám",
+                                             "Ebben a sorban fordult elő a hiba: 2",
+                                             "A hibás sor: {50}{}Open end"};
+  struct Case {
+    std::string name;
+    std::string file;
+    std::vector<Row> rows;
+    std::vector<std::string> list;
+  };
+  const std::vector<Case> cases = {
+      {"an empty end, as a subtitle editor leaves an open subtitle",
+       "{0}{25}First\r\n{50}{}Open end\r\n{100}{125}Third\r\n",
+       {{"0", "25", "First"}, {"50", "", "Open end"}, {"100", "125", "Third"}},
+       Entry(open_end)},
+      {"negative frames, as a library writes a subtitle that starts before the film",
+       "{-164}{-68}Before the film\r\n{-10}{40}Across the start\r\n{50}{60}After\r\n",
+       {{"0", "0", "Before the film"}, {"0", "40", "Across the start"}, {"50", "60", "After"}},
+       Concat(
+           {Entry({"Hiba oka: hibás képkockaszám->javítva", "Ebben a sorban fordult elő a hiba: 1",
+                   "A hibás sor: {-164}{-68}Before the film",
+                   "Javított sor: {0}{0}Before the film"}),
+            Entry({"Hiba oka: hibás képkockaszám->javítva", "Ebben a sorban fordult elő a hiba: 2",
+                   "A hibás sor: {-10}{40}Across the start",
+                   "Javított sor: {0}{40}Across the start"})})},
+      {"decimal frames, as a converter writes them from times",
+       "{10}{20}a\n{12.5}{20,75}b|c\n",
+       {{"10", "20", "a"}, {"12", "20", "b|c"}},
+       Entry({"Hiba oka: hibás képkockaszám->javítva", "Ebben a sorban fordult elő a hiba: 2",
+              "A hibás sor: {12.5}{20,75}b|c", "Javított sor: {12}{20}b|c"})},
+      {"a negative start and an empty end on one line",
+       "{-5}{}x\n",
+       {{"0", "", "x"}},
+       Concat(
+           {Entry({"Hiba oka: hibás képkockaszám->javítva", "Ebben a sorban fordult elő a hiba: 1",
+                   "A hibás sor: {-5}{}x", "Javított sor: {0}{}x"}),
+            Entry({"Hiba oka: hiányzik a befejező képkockaszám",
+                   "Ebben a sorban fordult elő a hiba: 1", "A hibás sor: {-5}{}x"})})},
+      {"text after a start with no end brace is kept",
+       "{10}tail\n{30}{40}b\n",
+       {{"10", "", "tail"}, {"30", "40", "b"}},
+       Entry({"Hiba oka: hiányzik a befejező képkockaszám", "Ebben a sorban fordult elő a hiba: 1",
+              "A hibás sor: {10}tail"})},
+      {"a line cut short in its first frame",
+       "{10}{20}a\n{30\n{50}{60}c\n",
+       {{"10", "20", "a"}, {"50", "60", "c"}},
+       Entry({"Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+              "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: {30"})},
+      {"an empty start",
+       "{}{20}a\n{30}{40}b\n",
+       {{"30", "40", "b"}},
+       Entry({"Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+              "Ebben a sorban fordult elő a hiba: 1", "A kihagyott sor: {}{20}a"})},
+      {"a title line before the first subtitle",
+       "Fordította: Kovács Péter\r\n\r\nKészült 2004\r\n{10}{20}a\r\n",
+       {{"10", "20", "a"}},
+       Entry({"Hiba oka: szöveg az első felirat előtt->kihagyva",
+              "A kihagyott sor: Fordította: Kovács Péter", "A kihagyott sor: Készült 2004"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReaderRig rig;
+    rig.ExpectList();
+    EXPECT_EQ(rig.Read(c.file), "1");
+    EXPECT_EQ(rig.Rows(), c.rows);
+    EXPECT_EQ(rig.ListLines(), c.list);
+    EXPECT_TRUE(rig.Messages().empty());
+    EXPECT_EQ(rig.state().CurrentTimeBase, "Frame");
     EXPECT_EQ(rig.driver.Verify(), "");
   }
 }
@@ -275,7 +364,7 @@ TEST(SecondText, FewerAndMoreBlocksThanRows) {
       {"SubRip, fewer, no blank line at the end",
        srt({"a", "b", "c"}),
        srt({"x", "y", "z"}),
-       "1\n00:00:01,000 --> 00:00:02,000\np|q\n\n2\n00:00:03,000 --> 00:00:04,000\nr",
+       "1\n00:00:01,000 --> 00:00:02,000\np\nq\n\n2\n00:00:03,000 --> 00:00:04,000\nr",
        {"p|q", "r", ""},
        2},
       {"SubRip, more",

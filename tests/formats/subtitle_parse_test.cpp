@@ -64,6 +64,9 @@ std::vector<Case> Cases() {
   // Two lines with a style tag round the second, 224 characters in all: the closing tag goes.
   const std::string two_lines = std::string(106, 'a') + "|<i>" + std::string(110, 'b') + "</i>";
   const std::string two_lines_kept = two_lines.substr(0, 220);
+  // The same two lines as a SubRip file holds them.
+  const std::string two_lines_in_file =
+      std::string(106, 'a') + "\r\n<i>" + std::string(110, 'b') + "</i>";
   ReadInput second_cut = second;
   second_cut.second_width = 220;
   return {
@@ -86,7 +89,9 @@ std::vector<Case> Cases() {
        {},
        {"", "Hiba oka: sor elején space van->törölve a space",
         "Ebben a sorban fordult elő a hiba: 1", "A hibás sor:", " ||a", "Új sor:", "||a", "",
-        "Hiba oka: sorelválasztó probléma", "Ebben a sorban fordult elő a hiba: 1", "A sor: ||a"},
+        "Hiba oka: \"|\" jel a szövegben->sortörés lett", "Ebben a sorban fordult elő a hiba: 1",
+        "A sor: ||a", "", "Hiba oka: sorelválasztó probléma",
+        "Ebben a sorban fordult elő a hiba: 1", "A sor: ||a"},
        false,
        ""},
       {"LeadingBreaksDropped",
@@ -96,8 +101,9 @@ std::vector<Case> Cases() {
        "2",
        {"00:00:01,000 00:00:02,000 |a*", "00:00:03,000 00:00:04,000 b*"},
        {},
-       {"", "Hiba oka: sorelválasztó probléma", "Ebben a sorban fordult elő a hiba: 1",
-        "A sor: |a"},
+       {"", "Hiba oka: \"|\" jel a szövegben->sortörés lett",
+        "Ebben a sorban fordult elő a hiba: 1", "A sor: |||a", "",
+        "Hiba oka: sorelválasztó probléma", "Ebben a sorban fordult elő a hiba: 1", "A sor: |a"},
        false,
        ""},
       {"TextCutToItsWidthAndListed",
@@ -113,7 +119,8 @@ std::vector<Case> Cases() {
       {"SubRipTextCutToItsWidthAndListedOnItsRow",
        "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n00:00:03,000 --> "
        "00:00:04,000\r\n" +
-           two_lines + "\r\n\r\n3\r\n00:00:05,000 --> 00:00:06,000\r\n" + long_text + "\r\n",
+           two_lines_in_file + "\r\n\r\n3\r\n00:00:05,000 --> 00:00:06,000\r\n" + long_text +
+           "\r\n",
        MainText(),
        "2",
        {"00:00:01,000 00:00:02,000 a*", "00:00:03,000 00:00:04,000 " + two_lines_kept + "*",
@@ -171,6 +178,46 @@ std::vector<Case> Cases() {
        {},
        {},
        true,
+       ""},
+      {"FrameJoinOffsetFromARepairedFirstFrame",
+       "{-10}{20}a\r\n{30}{40}b\r\n",
+       frame_join,
+       "1",
+       {"100 120 a*", "130 140 b*"},
+       {},
+       {"", "Hiba oka: hibás képkockaszám->javítva", "Ebben a sorban fordult elő a hiba: 6",
+        "A hibás sor: {-10}{20}a", "Javított sor: {0}{20}a"},
+       false,
+       ""},
+      {"FrameJoinOffsetFromTheFirstLineThatGivesARow",
+       "{x}{5}a\r\n{10}{20}b\r\n",
+       frame_join,
+       "1",
+       {"100 110 b*"},
+       {},
+       {"", "Hiba oka: olvashatatlan képkockaszám->a sor kimaradt",
+        "Ebben a sorban fordult elő a hiba: 6", "A kihagyott sor: {x}{5}a"},
+       false,
+       ""},
+      {"SubRipJoinFromAFirstBlockWithoutItsNumber",
+       "00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n00:00:03,000 --> "
+       "00:00:04,000\r\nb\r\n",
+       join,
+       "2",
+       {"00:01:00,000 00:01:01,000 a*", "00:01:02,000 00:01:03,000 b*"},
+       {},
+       {"", "Hiba oka: sorszámprobléma", "Ebben a sorban fordult elő a hiba: 6",
+        "Ezelőtt a sor előtt nem volt sorszám: 00:00:01,000 --> 00:00:02,000"},
+       false,
+       ""},
+      {"SecondTextOfRepairedFrameLinesKeepsTheirTexts",
+       "{-5}{2}a\n{x}{}b\n",
+       second,
+       "1",
+       {},
+       {"a", "b"},
+       {},
+       false,
        ""},
       {"SecondTextFillsTheRowsThereAndNoMore",
        "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n00:00:03,000 --> "
