@@ -20,13 +20,8 @@ bool IsRateValid(FrameRate rate) {
   return rate.numerator > 0 && rate.denominator > 0;
 }
 
-// floor(a * b / c) for c > 0, held within int64_t.
-int64_t FloorMulDiv(int64_t a, int64_t b, int64_t c) {
-  const __int128 product = static_cast<__int128>(a) * b;
-  __int128 quotient = product / c;
-  if (product % c != 0 && product < 0) {
-    --quotient;
-  }
+// A quotient kept within the range of int64_t.
+int64_t HeldInInt64(__int128 quotient) {
   constexpr __int128 kMax = std::numeric_limits<int64_t>::max();
   constexpr __int128 kMin = std::numeric_limits<int64_t>::min();
   if (quotient > kMax) {
@@ -36,6 +31,26 @@ int64_t FloorMulDiv(int64_t a, int64_t b, int64_t c) {
     return std::numeric_limits<int64_t>::min();
   }
   return static_cast<int64_t>(quotient);
+}
+
+// floor(a * b / c) for c > 0, held within int64_t.
+int64_t FloorMulDiv(int64_t a, int64_t b, int64_t c) {
+  const __int128 product = static_cast<__int128>(a) * b;
+  __int128 quotient = product / c;
+  if (product % c != 0 && product < 0) {
+    --quotient;
+  }
+  return HeldInInt64(quotient);
+}
+
+// ceil(a * b / c) for c > 0, held within int64_t.
+int64_t CeilMulDiv(int64_t a, int64_t b, int64_t c) {
+  const __int128 product = static_cast<__int128>(a) * b;
+  __int128 quotient = product / c;
+  if (product % c != 0 && product > 0) {
+    ++quotient;
+  }
+  return HeldInInt64(quotient);
 }
 
 void PutTwoDigits(std::string& s, int index, int64_t value) {
@@ -286,7 +301,11 @@ int64_t FramesToMs(int64_t frames, FrameRate rate) {
   if (factor > std::numeric_limits<int64_t>::max()) {
     return 0;
   }
-  return FloorMulDiv(frames, static_cast<int64_t>(factor), rate.numerator);
+  // The exact start of a frame mostly falls inside a millisecond; the whole millisecond below
+  // it still belongs to the frame before, so the time is the first one at or after the start.
+  // A frame lasts at least a millisecond at every rate up to 1000, so that millisecond lies
+  // inside the frame itself and MsToFrames gives the frame back.
+  return CeilMulDiv(frames, static_cast<int64_t>(factor), rate.numerator);
 }
 
 std::string TimeCodeToFrames(std::string_view time_code, FrameRate rate) {
@@ -307,6 +326,12 @@ int64_t ConvertFrameRate(int64_t value, FrameRate from, FrameRate to) {
   constexpr __int128 kMax = std::numeric_limits<int64_t>::max();
   if (multiplier > kMax || divisor > kMax) {
     return 0;
+  }
+  // To a slower rate (a coarser grid): the frame whose span holds the value. To a faster rate:
+  // the first frame at or after it, which lies within the span of the value's own frame, so the
+  // way back gives the value again.
+  if (multiplier > divisor) {
+    return CeilMulDiv(value, static_cast<int64_t>(multiplier), static_cast<int64_t>(divisor));
   }
   return FloorMulDiv(value, static_cast<int64_t>(multiplier), static_cast<int64_t>(divisor));
 }

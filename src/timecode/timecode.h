@@ -4,7 +4,9 @@
 // ':' at positions 3 and 6, ',' at 9, digits elsewhere) in a time-based subtitle, a frame
 // number (decimal, no leading zero) in a frame-based one. Everything here counts in whole
 // milliseconds and exact fractions of frames; floating point never decides a millisecond or
-// a frame. Conversions truncate, nothing rounds.
+// a frame. Conversions truncate, nothing rounds, except where a cut value would not convert
+// back: a frame's time and a value moved to a faster rate take the next whole value up, so
+// that converting back and forth never drifts.
 //
 // A text that is not a well-formed time code converts as 0; no conversion reads outside its
 // text.
@@ -95,8 +97,9 @@ std::string ClampedFrameNumber(int64_t frames);
 // The frame shown at a time: floor(ms x rate / 1000). 0 for a rate that is not positive.
 int64_t MsToFrames(int64_t ms, FrameRate rate);
 
-// The time of a frame in whole milliseconds: floor(frames x 1000 / rate). 0 for a rate that
-// is not positive.
+// The time of a frame in whole milliseconds: the first millisecond at or after the frame's
+// start, ceil(frames x 1000 / rate). MsToFrames of it is the frame again (at any rate up to
+// 1000). 0 for a rate that is not positive.
 int64_t FramesToMs(int64_t frames, FrameRate rate);
 
 // The frame number text of a time code: MsToFrames(TimeCodeToMs(time_code)) as decimal text.
@@ -105,7 +108,10 @@ std::string TimeCodeToFrames(std::string_view time_code, FrameRate rate);
 // The time code of a frame number: MsToTimeCode(FramesToMs(frames)).
 std::string FramesToTimeCode(int64_t frames, FrameRate rate);
 
-// A frame count or a time moved from one frame rate to another: floor(value x to / from).
+// A frame count or a time moved from one frame rate to another: floor(value x to / from) to
+// a rate no faster than `from`, ceil(value x to / from) to a faster one. Moved to a faster
+// rate and back, a value comes back unchanged; moved to a slower rate and back, it comes back
+// less than one frame of the slower rate earlier, and further round trips keep it there.
 // 0 when either rate is not positive.
 int64_t ConvertFrameRate(int64_t value, FrameRate from, FrameRate to);
 

@@ -2,12 +2,17 @@
 // conversion window, driven through the editor.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "editor/fps_valtas.h"
 #include "editor/reszletes.h"
+#include "editor/rules/frame_rates.h"
 #include "row_command_rig.h"
+#include "timecode/time_base.h"
+#include "timecode/timecode.h"
 
 namespace editor {
 namespace {
@@ -91,6 +96,96 @@ TEST(TimeBaseSwitch, FrameToTimeConvertsAndCountsFlagsAfresh) {
   EXPECT_TRUE(f.Cbtobb.Enabled());
   EXPECT_FALSE(f.Cbtobb.Checked());
   EXPECT_EQ(rig.program.state.CurrentTimeBase, "Time");
+}
+
+// Switching back and forth at the editor's default rate with nothing edited in between.
+// The frame rows stand for a ".sub" file; the time rows for a SubRip file timed to whole
+// seconds and half seconds.
+TEST(TimeBaseSwitch, BackAndForthDoesNotDrift) {
+  struct Case {
+    std::string base;
+    std::vector<Row> rows;
+    Strings switches;
+    Strings starts;
+    Strings ends;
+  };
+  const std::vector<Case> cases = {
+      {"Frame",
+       {{"25", "33", "Egy"}, {"81", "100", "Kett"}},
+       {"Time", "Frame", "Time", "Frame"},
+       {"25", "81"},
+       {"33", "100"}},
+      {"Frame",
+       {{"25", "33", "Egy"}, {"81", "100", "Kett"}},
+       {"Time", "Frame", "Time"},
+       {"00:00:01,043", "00:00:03,379"},
+       {"00:00:01,377", "00:00:04,171"}},
+      // 2,000 s lies in frame 47, which starts at 1960,3 ms; from there on nothing moves.
+      {"Time",
+       {{"00:00:02,000", "00:00:03,500", "a"}},
+       {"Frame", "Time"},
+       {"00:00:01,961"},
+       {"00:00:03,462"}},
+      {"Time",
+       {{"00:00:02,000", "00:00:03,500", "a"}},
+       {"Frame", "Time", "Frame", "Time", "Frame", "Time"},
+       {"00:00:01,961"},
+       {"00:00:03,462"}},
+  };
+  for (const Case& c : cases) {
+    TimeBaseRig rig(c.base, c.rows);
+    rig.editor().cbFps.SetItemIndex(rig.editor().cbFps.IndexOf("23,976"));
+    for (const std::string& base : c.switches)
+      rig.Choose(base);
+    EXPECT_EQ(rig.Column(field::kKezdes), c.starts) << c.base << " " << c.switches.size();
+    EXPECT_EQ(rig.Column(field::kBefejezes), c.ends) << c.base << " " << c.switches.size();
+  }
+}
+
+// Random frame-based subtitles switched to Time and back at every rate of the list come back
+// as they were; random time-based ones settle after the first round trip.
+TEST(TimeBaseSwitch, RandomSubtitlesDoNotDrift) {
+  std::mt19937 random(2106);
+  std::uniform_int_distribution<int> gap(0, 300), length(1, 150);
+  std::uniform_int_distribution<int64_t> any_time(0, 86'399'999);
+  for (const std::string& rate : StandardFrameRates()) {
+    SCOPED_TRACE(rate);
+    for (int subtitle = 0; subtitle < 8; ++subtitle) {
+      std::vector<Row> frame_rows, time_rows;
+      int start = 0;
+      for (int i = 0; i < 40; ++i) {
+        start += gap(random);
+        frame_rows.push_back({std::to_string(start), std::to_string(start + length(random)), "t"});
+        const int64_t ms = any_time(random);
+        time_rows.push_back({timecode::MsToTimeCode(ms), timecode::MsToTimeCode(ms), "t"});
+      }
+      TimeBaseRig frames(timecode::kTimeBaseFrame, frame_rows);
+      frames.editor().cbFps.SetItemIndex(frames.editor().cbFps.IndexOf(rate));
+      const Strings starts = frames.Column(field::kKezdes);
+      const Strings ends = frames.Column(field::kBefejezes);
+      frames.Choose("Time");
+      frames.Choose("Frame");
+      ASSERT_EQ(frames.Column(field::kKezdes), starts);
+      ASSERT_EQ(frames.Column(field::kBefejezes), ends);
+
+      TimeBaseRig times(timecode::kTimeBaseTime, time_rows);
+      times.editor().cbFps.SetItemIndex(times.editor().cbFps.IndexOf(rate));
+      times.Choose("Frame");
+      times.Choose("Time");
+      const Strings settled = times.Column(field::kKezdes);
+      times.Choose("Frame");
+      times.Choose("Time");
+      ASSERT_EQ(times.Column(field::kKezdes), settled);
+      const std::optional<timecode::FrameRate> r = timecode::ParseFrameRate(rate);
+      for (size_t i = 0; i < settled.size(); ++i) {
+        const int64_t was = timecode::TimeCodeToMs(time_rows[i].start);
+        const int64_t now = timecode::TimeCodeToMs(settled[i]);
+        ASSERT_LE(now, was) << time_rows[i].start;
+        ASSERT_EQ(timecode::MsToFrames(now, *r), timecode::MsToFrames(was, *r))
+            << time_rows[i].start;
+      }
+    }
+  }
 }
 
 TEST(TimeBaseSwitch, SameBaseChangesNothingAndEmptyTableStillSwitches) {
@@ -400,6 +495,45 @@ TEST(FpsConversion, ScalesEveryRowAndReports) {
     EXPECT_TRUE(rig.Modified());
     EXPECT_FALSE(w.Visible());
     EXPECT_FALSE(rig.program.state.InternalUpdate);
+  }
+}
+
+// Converting a frame-based subtitle to a faster rate and back through the window gives the
+// frames back; to a slower rate and back, the values settle after the first round trip.
+TEST(FpsConversion, ThereAndBackDoesNotDrift) {
+  struct Case {
+    std::string base;
+    std::vector<Row> rows;
+    Strings rates;  // from, to, from, to, ...
+    Strings starts;
+  };
+  const std::vector<Case> cases = {
+      {"Frame", {{"959", "1000", "a"}}, {"23,976", "25", "25", "23,976"}, {"959"}},
+      {"Frame", {{"1", "3", "a"}}, {"24", "25", "25", "24"}, {"1"}},
+      {"Frame", {{"25", "50", "a"}}, {"25", "23,976", "23,976", "25"}, {"24"}},
+      {"Frame",
+       {{"25", "50", "a"}},
+       {"25", "23,976", "23,976", "25", "25", "23,976", "23,976", "25"},
+       {"24"}},
+      {"Time",
+       {{"00:00:10,000", "00:00:12,000", "a"}},
+       {"23,976", "25", "25", "23,976"},
+       {"00:00:10,000"}},
+  };
+  for (const Case& c : cases) {
+    TimeBaseRig rig(c.base, c.rows);
+    TFpsValtas& w = *rig.program.FpsValtas;
+    for (size_t i = 0; i + 1 < c.rates.size(); i += 2) {
+      rig.driver.OnModal("FpsValtas", [&] {
+        rig.driver.Choose(w.cb1, w.cb1.IndexOf(c.rates[i]));
+        rig.driver.Choose(w.cb2, w.cb2.IndexOf(c.rates[i + 1]));
+        rig.AnswerOk();
+        rig.driver.Click(w.Button1);
+      });
+      rig.driver.Click(rig.editor().Batvaltas);
+    }
+    EXPECT_EQ(rig.driver.Verify(), "");
+    EXPECT_EQ(rig.Column(field::kKezdes), c.starts) << c.rows[0].start;
   }
 }
 

@@ -160,8 +160,9 @@ TEST(FrameRowsTest, FramesBecomeTimeCodesAtTheEditorsRate) {
                                                       {"00:00:40,000", "", "b"},
                                                       {"00:00:00,000", "11:06:39,960", "c"},
                                                   }));
-  // 1000 frames at 23,976 are 41.708375 seconds: cut, not rounded.
-  EXPECT_EQ(FrameRowsToTimeRows(frames, {23976, 1000})[1].start, "00:00:41,708");
+  // 1000 frames at 23,976 are 41.708375 seconds: the first whole millisecond of the frame,
+  // which reads back as frame 1000 (41,708 would read back as frame 999).
+  EXPECT_EQ(FrameRowsToTimeRows(frames, {23976, 1000})[1].start, "00:00:41,709");
 }
 
 TEST(FrameRowsTest, ConvertedRowsAreWrittenAsTimes) {

@@ -227,7 +227,8 @@ TEST(Frames, ToTimes) {
       {3, kRate25, 120, "00:00:00,120"},
       {25, kRate25, 1'000, "00:00:01,000"},
       {50, kRate25, 2'000, "00:00:02,000"},
-      {1, kRate23976, 41, "00:00:00,041"},  // 41,708...
+      // Frame 1 starts at 41,708... ms; millisecond 41 still shows frame 0.
+      {1, kRate23976, 42, "00:00:00,042"},
       {23'976, kRate23976, 1'000'000, "00:16:40,000"},
       {999'999, kRate25, 39'999'960, "11:06:39,960"},
   };
@@ -249,7 +250,8 @@ TEST(Frames, RateThatIsNotPositiveGivesZero) {
 TEST(ConvertFrameRate, ScalesByTheRatioOfRates) {
   EXPECT_EQ(ConvertFrameRate(1'000, kRate25, kRate23976), 959);     // 959,04
   EXPECT_EQ(ConvertFrameRate(10'000, kRate25, kRate23976), 9'590);  // ms: 00:00:09,590
-  EXPECT_EQ(ConvertFrameRate(959, kRate23976, kRate25), 999);       // 999,58: cut, not rounded
+  // 999,58: to a faster rate the value is taken up, so 1000 frames come back as 1000.
+  EXPECT_EQ(ConvertFrameRate(959, kRate23976, kRate25), 1'000);
   EXPECT_EQ(ConvertFrameRate(0, kRate25, kRate23976), 0);
   EXPECT_EQ(ConvertFrameRate(1'000, kRate25, kRate25), 1'000);
   EXPECT_EQ(ConvertFrameRate(3, FrameRate{30, 1}, FrameRate{15, 1}), 1);  // 1,5

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "editor/rules/frame_rates.h"
+#include "platform/text/text.h"
 #include "timecode/checks.h"
 
 namespace editor {
@@ -39,7 +43,8 @@ TEST(RetimeRules, SwitchToTimes) {
   };
   const std::vector<Case> cases = {
       {"25", "1", k25, {"00:00:01,000", "00:00:00,040"}},
-      {"1", "24", k23976, {"00:00:00,041", "00:00:01,001"}},
+      // Frames 1 and 24 start at 41,708 and 1001,001 ms: the first whole milliseconds inside.
+      {"1", "24", k23976, {"00:00:00,042", "00:00:01,002"}},
       {"", "50", k25, {"00:00:02,000", "00:00:02,000"}},
       {"", "", k25, {"00:00:00,000", "00:00:00,000"}},
       // A value that is no frame number counts as missing.
@@ -47,6 +52,37 @@ TEST(RetimeRules, SwitchToTimes) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(SwitchedToTimes(c.start, c.end, c.rate), c.expected) << c.start << " " << c.end;
+}
+
+// Switching back and forth with nothing edited in between. The frame rows stand for a ".sub"
+// file at the editor's default rate; the time row for a SubRip entry at a whole second.
+TEST(RetimeRules, SwitchingBackAndForthDoesNotDrift) {
+  struct Case {
+    RowSpan first;
+    bool frames;  // `first` holds frame numbers
+    RowSpan other_base;
+    RowSpan back;
+  };
+  const std::vector<Case> cases = {
+      {{"25", "33"}, true, {"00:00:01,043", "00:00:01,377"}, {"25", "33"}},
+      {{"81", "100"}, true, {"00:00:03,379", "00:00:04,171"}, {"81", "100"}},
+      {{"0", "2997"}, true, {"00:00:00,000", "00:02:05,000"}, {"0", "2997"}},
+      // 2,000 s lies in frame 47, which starts at 1960,3 ms: the time settles on 1961.
+      {{"00:00:02,000", "00:00:03,500"}, false, {"47", "83"}, {"00:00:01,961", "00:00:03,462"}},
+      {{"00:00:01,961", "00:00:03,462"}, false, {"47", "83"}, {"00:00:01,961", "00:00:03,462"}},
+  };
+  for (const Case& c : cases) {
+    RowSpan there, back;
+    if (c.frames) {
+      there = SwitchedToTimes(c.first.start, c.first.end, k23976);
+      back = SwitchedToFrames(there.start, there.end, k23976);
+    } else {
+      there = SwitchedToFrames(c.first.start, c.first.end, k23976);
+      back = SwitchedToTimes(there.start, there.end, k23976);
+    }
+    EXPECT_EQ(there, c.other_base) << c.first.start;
+    EXPECT_EQ(back, c.back) << c.first.start;
+  }
 }
 
 TEST(RetimeRules, ShiftedValues) {
@@ -134,13 +170,174 @@ TEST(RetimeRules, ConvertedTimesStayWithinTheCheck) {
   const std::vector<Case> cases = {
       {"23:59:59,999", "23:59:59,999"},
       {"23:30:00,000", "23:59:59,999"},
-      {"22:00:00,000", "22:56:22,582"},
+      {"22:00:00,000", "22:56:22,583"},  // 82582582,58 ms, taken up to a faster rate
       {"00:00:23,976", "00:00:25,000"},
   };
   for (const Case& c : cases) {
     const std::string got = ConvertedTimeValue(c.value, k23976, k25);
     EXPECT_EQ(got, c.expected) << c.value;
     EXPECT_TRUE(timecode::ValidateTimeCode(got).ok) << got;
+  }
+}
+
+// Converting to a faster rate and back gives the frames back; to a slower rate and back
+// loses less than one frame of the slower rate, once.
+TEST(RetimeRules, ConvertingThereAndBack) {
+  struct Case {
+    std::string value;
+    timecode::FrameRate from, to;
+    std::string there, back;
+  };
+  const timecode::FrameRate k24{24, 1};
+  const std::vector<Case> cases = {
+      {"959", k23976, k25, "1000", "959"},  // 999,58 is taken up to 1000
+      {"1", k24, k25, "2", "1"},            // 1,04: frame 1 would come back as 0
+      {"1000", k25, k23976, "959", "1000"},
+      // Frame 25 at 25 (1 s) lies in frame 23 at 23,976 (0,959 s to 1,001 s), and the first
+      // frame at 25 from there is 24, which then keeps coming back as 24.
+      {"25", k25, k23976, "23", "24"},
+      {"24", k25, k23976, "23", "24"},
+      {"00:00:10,000", k23976, k25, "00:00:10,428", "00:00:10,000"},  // 10427,09 taken up
+      {"00:00:10,000", k25, k23976, "00:00:09,590", "00:00:10,000"},  // 9999,58 taken up
+  };
+  for (const Case& c : cases) {
+    const bool time = c.value.size() == 12;
+    auto convert = [time](const std::string& v, timecode::FrameRate from, timecode::FrameRate to) {
+      return time ? ConvertedTimeValue(v, from, to) : ConvertedFrameValue(v, from, to);
+    };
+    const std::string there = convert(c.value, c.from, c.to);
+    EXPECT_EQ(there, c.there) << c.value;
+    EXPECT_EQ(convert(there, c.to, c.from), c.back) << c.value;
+  }
+}
+
+// ---- Round trips over random subtitles ----------------------------------------------------------
+
+// Rows as a frame-based file holds them: rising starts, ends a few seconds later, now and
+// then a row whose start or end was left empty (rows inserted empty in the editor).
+std::vector<RowSpan> RandomFrameRows(std::mt19937& random, int count) {
+  std::uniform_int_distribution<int> gap(0, 400), length(1, 200), missing(0, 19);
+  std::vector<RowSpan> rows;
+  int64_t start = 0;
+  for (int i = 0; i < count; ++i) {
+    start += gap(random);
+    const int64_t end = start + length(random);
+    RowSpan row{text::IntToStr(start), text::IntToStr(end)};
+    const int m = missing(random);
+    if (m == 0)
+      row.start.clear();
+    else if (m == 1)
+      row.end.clear();
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Rows as a SubRip file holds them: any millisecond of the day.
+std::vector<RowSpan> RandomTimeRows(std::mt19937& random, int count) {
+  std::uniform_int_distribution<int64_t> any_time(0, timecode::kDayEndMs - 1);
+  std::vector<RowSpan> rows;
+  for (int i = 0; i < count; ++i) {
+    int64_t a = any_time(random), b = any_time(random);
+    if (a > b)
+      std::swap(a, b);
+    rows.push_back({timecode::MsToTimeCode(a), timecode::MsToTimeCode(b)});
+  }
+  return rows;
+}
+
+std::vector<timecode::FrameRate> TestedRates() {
+  std::vector<timecode::FrameRate> rates;
+  for (const std::string& text : StandardFrameRates())
+    rates.push_back(*timecode::ParseFrameRate(text));
+  // Rates an AVI file gives.
+  for (const char* text : {"29,97", "12,5", "59,94"})
+    rates.push_back(*timecode::ParseFrameRate(text));
+  return rates;
+}
+
+TEST(RetimeRules, RandomFrameRowsComeBackFromTimes) {
+  std::mt19937 random(2106);
+  for (const timecode::FrameRate rate : TestedRates()) {
+    for (int subtitle = 0; subtitle < 30; ++subtitle) {
+      for (const RowSpan& row : RandomFrameRows(random, 50)) {
+        const RowSpan times = SwitchedToTimes(row.start, row.end, rate);
+        const RowSpan frames = SwitchedToFrames(times.start, times.end, rate);
+        // A missing value took the other one's.
+        const RowSpan expected{row.start.empty() ? row.end : row.start,
+                               row.end.empty() ? row.start : row.end};
+        ASSERT_EQ(frames, expected)
+            << row.start << " " << row.end << " at " << rate.numerator << "/" << rate.denominator;
+      }
+    }
+  }
+}
+
+TEST(RetimeRules, RandomTimeRowsSettleWithinTheirFrames) {
+  std::mt19937 random(1103);
+  for (const timecode::FrameRate rate : TestedRates()) {
+    for (int subtitle = 0; subtitle < 30; ++subtitle) {
+      for (const RowSpan& row : RandomTimeRows(random, 50)) {
+        const RowSpan frames = SwitchedToFrames(row.start, row.end, rate);
+        const RowSpan once = SwitchedToTimes(frames.start, frames.end, rate);
+        const RowSpan frames_again = SwitchedToFrames(once.start, once.end, rate);
+        const RowSpan twice = SwitchedToTimes(frames_again.start, frames_again.end, rate);
+        const std::string where = row.start + " " + row.end;
+        ASSERT_EQ(frames_again, frames) << where;
+        ASSERT_EQ(twice, once) << where;
+        // No later than before, and in the same frame.
+        for (const auto& [original, settled] :
+             {std::pair{row.start, once.start}, std::pair{row.end, once.end}}) {
+          const int64_t ms = timecode::TimeCodeToMs(original);
+          const int64_t settled_ms = timecode::TimeCodeToMs(settled);
+          ASSERT_LE(settled_ms, ms) << where;
+          ASSERT_EQ(timecode::MsToFrames(settled_ms, rate), timecode::MsToFrames(ms, rate))
+              << where;
+        }
+      }
+    }
+  }
+}
+
+TEST(RetimeRules, RandomRowsConvertedToAnotherRateAndBack) {
+  std::mt19937 random(2110);
+  const std::vector<timecode::FrameRate> rates = TestedRates();
+  for (const timecode::FrameRate from : rates) {
+    for (const timecode::FrameRate to : rates) {
+      const bool faster = to.numerator * from.denominator > from.numerator * to.denominator;
+      std::vector<RowSpan> rows = RandomFrameRows(random, 40);
+      // Times short enough that no conversion meets the end of the day.
+      for (const RowSpan& row : RandomTimeRows(random, 40)) {
+        const int64_t start = timecode::TimeCodeToMs(row.start) / 5;
+        rows.push_back({timecode::MsToTimeCode(start), timecode::MsToTimeCode(start + 2'000)});
+      }
+      for (const RowSpan& row : rows) {
+        for (const std::string& value : {row.start, row.end}) {
+          const bool time = value.size() == 12;
+          auto convert = [time](const std::string& v, timecode::FrameRate a,
+                                timecode::FrameRate b) {
+            return time ? ConvertedTimeValue(v, a, b) : ConvertedFrameValue(v, a, b);
+          };
+          const std::string back = convert(convert(value, from, to), to, from);
+          const std::string again = convert(convert(back, from, to), to, from);
+          const std::string where =
+              value + " at " + text::IntToStr(from.numerator) + "/" + text::IntToStr(to.numerator);
+          if (faster) {
+            ASSERT_EQ(back, value) << where;
+            continue;
+          }
+          ASSERT_EQ(again, back) << where;
+          // Earlier by less than one frame of the slower rate: lost x to < from.
+          const int64_t v =
+              time ? timecode::TimeCodeToMs(value) : timecode::ParseFrameNumber(value).value_or(0);
+          const int64_t b =
+              time ? timecode::TimeCodeToMs(back) : timecode::ParseFrameNumber(back).value_or(0);
+          ASSERT_LE(b, v) << where;
+          ASSERT_LT((v - b) * to.numerator * from.denominator, from.numerator * to.denominator)
+              << where;
+        }
+      }
+    }
   }
 }
 
