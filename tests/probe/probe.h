@@ -194,7 +194,6 @@ void AppendTranslateCursor(const shell::Program& program, Output& output);
 // last argument; `known` false for a word it does not know.
 bool RunTranslateSaveWord(shell::Program& program, ui::headless::Driver& driver,
                           std::span<const std::string> arguments, std::size_t& i,
-                          const std::shared_ptr<Answers>& answers, bool& known,
-                          std::string& error);
+                          const std::shared_ptr<Answers>& answers, bool& known, std::string& error);
 
 }  // namespace probe

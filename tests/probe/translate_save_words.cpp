@@ -58,8 +58,8 @@ bool PutTranslationPath(shell::Program& program, ui::headless::Driver& driver,
 }
 
 // After a save: a file-name window that did not show takes no answer meant for a later one.
-void DropUnusedFileNameAnswer(shell::Program& program, ui::headless::Driver& driver,
-                              bool waited, const std::shared_ptr<bool>& asked,
+void DropUnusedFileNameAnswer(shell::Program& program, ui::headless::Driver& driver, bool waited,
+                              const std::shared_ptr<bool>& asked,
                               const std::shared_ptr<Answers>& answers) {
   if (waited && !*asked)
     AnswerQuestions(driver, program, answers);

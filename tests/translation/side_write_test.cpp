@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace {
 
 using translation::rows::CheckSideRows;
+using translation::rows::FirstTextLostOnReading;
 using translation::rows::FrameSideBytes;
 using translation::rows::ParseSubRip;
 using translation::rows::Row;
@@ -144,6 +146,46 @@ TEST(TranslationSubRipWriter, SeparatorsInPlaceAreWrittenAsTheFileHeldThem) {
       ParseSubRip(std::span<const std::string_view>(lines).subspan(1));
   translation::rows::TrimTrailingBlankRows(parse.rows);
   EXPECT_EQ(SubRipSideBytes(parse.rows), file);
+}
+
+// Rows that pass the check but whose file would not give every text back: the row named is the
+// first whose text would be lost.
+TEST(TranslationSideCheck, ATextTheFileWouldNotGiveBackIsNamedByItsRow) {
+  struct Case {
+    const char* name;
+    const char* mode;
+    std::vector<Row> rows;
+    std::optional<std::size_t> lost;
+  };
+  const Row a{"00:00:01,000", "00:00:02,000", "A"};
+  const Row b_empty{"00:00:03,000", "00:00:04,000", ""};
+  const Row title{"", "", "Cím: Őszi történet"};
+  const std::vector<Case> cases = {
+      {"a title inserted before the first entry", "Time", {title, a, kBlank, b_empty}, 0},
+      {"every row deleted, then a text typed", "Time", {{"", "", "orphan text"}}, 0},
+      {"a separator row inserted before the first entry", "Time", {kBlank, a}, std::nullopt},
+      {"a text typed into the second of two separator rows: the read stops there",
+       "Time",
+       {a, kBlank, {"", "", "typed"}, kBlank, b_empty, {"", "", "after"}},
+       2},
+      {"a text typed into the separator row",
+       "Time",
+       {a, {"", "", "typed"}, b_empty},
+       std::nullopt},
+      {"an empty first text line and a second line",
+       "Time",
+       {b_empty, {"", "", "second"}, kBlank, a},
+       std::nullopt},
+      {"an empty side", "Time", {}, std::nullopt},
+      {"a text of blanks only is no text", "Time", {a, {"", "", "   "}}, std::nullopt},
+      {"frame rows come back whole", "Frame", {{"1", "2", "A|B"}, {"3", "4", ""}}, std::nullopt},
+      {"a mode box with nothing loaded writes nothing", "", {title}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(CheckSideRows(c.rows, c.mode).ok || std::string_view(c.mode).empty());
+    EXPECT_EQ(FirstTextLostOnReading(c.rows, c.mode), c.lost);
+  }
 }
 
 TEST(TranslationSideCheck, TheFirstFailingRowStopsTheCheckWithItsMessage) {

@@ -63,8 +63,7 @@ bool IsSubViewerPairTime(std::string_view line) {
 // The line at `at` is a sequence number and the line after it a time line: an entry starts
 // there even where a text line could stand.
 bool StartsNextEntry(std::span<const std::string_view> lines, std::size_t at) {
-  return at + 1 < lines.size() && text::TryStrToInt(lines[at]) &&
-         IsSubRipTimeLine(lines[at + 1]);
+  return at + 1 < lines.size() && text::TryStrToInt(lines[at]) && IsSubRipTimeLine(lines[at + 1]);
 }
 
 std::string BadNumberDetail(std::string_view line) {

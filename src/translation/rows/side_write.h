@@ -45,7 +45,6 @@ std::string SubRipSideBytes(std::span<const Row> rows, const Progress& progress 
 // `mode` and read again: a text the reader passes over (a row of text before the first subtitle
 // row) or one at or after a line where the read would stop (a row of text after a separator
 // row). Unset when every text would come back, and for a mode that is neither Time nor Frame.
-std::optional<std::size_t> FirstTextLostOnReading(std::span<const Row> rows,
-                                                  std::string_view mode);
+std::optional<std::size_t> FirstTextLostOnReading(std::span<const Row> rows, std::string_view mode);
 
 }  // namespace translation::rows
