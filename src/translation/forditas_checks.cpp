@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/text/text.h"
-
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/state.h"
