@@ -40,8 +40,12 @@ Program::Program(ui::Application& application, ProgramOptions program_options)
   Forditas = std::make_unique<translation::TForditas>(*this);
   Kereses = std::make_unique<files::TKereses>(*this);
   FordElott = std::make_unique<translation::TFordElott>(*this);
-  Kereses->LoadSourceSubtitle = [this] { Forditas->LoadSourceSubtitle(); };
-  Kereses->LoadTranslated = [this] { Forditas->LoadTranslated(); };
+  Kereses->LoadSourceSubtitle = [this] {
+    Forditas->OpenIntoSide(translation::TForditas::Side::kSource);
+  };
+  Kereses->LoadTranslated = [this] {
+    Forditas->OpenIntoSide(translation::TForditas::Side::kTranslation);
+  };
   Fileneve = std::make_unique<files::TFileneve>(*this);
   Kiszoveg = std::make_unique<shell::TKiszoveg>(*this);
   Info = std::make_unique<shell::TInfo>(*this);

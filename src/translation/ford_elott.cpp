@@ -107,6 +107,12 @@ void TFordElott::Ferb2Click() {
 void TFordElott::BFetovabbClick() {
   shell::SharedState& state = program_.state;
   TForditas& window = *program_.Forditas;
+  // Both sides are replaced: their unsaved changes are offered for saving first. "Mégsem" (or a
+  // save not written) loads nothing.
+  if (!window.MayDiscardSides(true, true)) {
+    Close();
+    return;
+  }
   {
     ui::HourglassCursor hourglass(App());
     const files::ShownPath source = files::PathShownIn(Eef.Text(), SourcePath);

@@ -200,6 +200,11 @@ class TForditas : public ui::Form {
   // Before the window is left: true at once when neither side changed; otherwise the user is
   // asked, and true after "Igen" once each changed side was saved, and after "Nem".
   bool MayLeave();
+  // The same question before the rows of the sides named are replaced, about those sides only.
+  bool MayDiscardSides(bool source_side, bool translation_side);
+  // A file chosen in the open window for a side ("Eredeti", "Forditott") loaded into it, once
+  // its unsaved changes were offered for saving; "Mégsem" (or a save not written) loads nothing.
+  void OpenIntoSide(Side side);
 
   // The file each side was read from (the path boxes show it as text).
   files::ShownPath SourcePath;

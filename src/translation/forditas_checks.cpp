@@ -1,10 +1,14 @@
 // The translation window's row checks ("E", "Felirat ellenőrzése") and the busy state that a
 // check or a save of a side runs in.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/text/text.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
+#include "shell/state.h"
 #include "translation/forditas.h"
 #include "translation/rows/side_write.h"
 #include "translation/side_busy.h"
@@ -12,6 +16,16 @@
 namespace translation {
 
 namespace field = dataset::translation_field;
+
+namespace {
+
+// The row (from 0) whose text would be lost, as the grid counts it.
+std::string LostTextLine(std::size_t row) {
+  return "Betöltéskor elveszne a szöveg ebben a sorban: " +
+         text::IntToStr(static_cast<std::int64_t>(row) + 1);
+}
+
+}  // namespace
 
 BusySide::BusySide(dataset::RowTable& table, ui::Gauge& gauge, shell::SharedState& state,
                    int return_to)
@@ -74,19 +88,38 @@ bool TForditas::CheckSide(Side side, BusySide& busy, CheckReport report) {
   // so that the rows checked and then written are the table's rows, none left out.
   table.SetRecNo(table.RecNo());
   const std::vector<rows::Row> rows = RowsOfSide(table);
-  rows::SideCheck check =
-      rows::CheckSideRows(rows, (source ? EEfm : EFfm).Text(), busy.GaugeSteps(rows.size()));
+  const std::string& mode = (source ? EEfm : EFfm).Text();
+  rows::SideCheck check = rows::CheckSideRows(rows, mode, busy.GaugeSteps(rows.size()));
   if (!check.ok) {
     // The cursor is back where the check began before the failing row's message shows.
     busy.End();
     if (check.notice)
       shell::ShowNotice(program_, *check.notice);
   }
+  // A text that the file would not give back when it is opened again: named by the check, and
+  // a save asks before it writes such a file.
+  const std::optional<std::size_t> lost =
+      check.ok ? rows::FirstTextLostOnReading(rows, mode) : std::nullopt;
+  const std::string lost_line = lost ? LostTextLine(*lost) : std::string();
+  if (lost && report == CheckReport::kQuiet) {
+    shell::SharedState& state = program_.state;
+    state.DialogReply = shell::dialog_reply::kSemmit;
+    shell::AskYesNo(program_, "Mentés", lost_line, "Elmenti?");
+    if (state.DialogReply != shell::dialog_reply::kIgen) {
+      busy.End();
+      return false;
+    }
+  }
   if (report == CheckReport::kShown) {
     busy.End();
     if (!source && TranslationLoaded) {
       for (ui::Edit* editor : {&Edit4, &Edit5, &Edit6})
         editor->Show();
+    }
+    if (lost) {
+      shell::ShowError(program_, "Ellenőrzés", lost_line,
+                       rows::HasTimes(rows[*lost]) ? "" : "Ennek a sornak nincs ideje!");
+      return false;
     }
     if (check.ok) {
       shell::Inform(program_, "Ellenőrzés", "Mindent rendben találtam!");

@@ -126,8 +126,12 @@ bool TForditas::SideChanged(Side side) const {
 }
 
 bool TForditas::MayLeave() {
-  const bool source = SideChanged(Side::kSource);
-  const bool translation = SideChanged(Side::kTranslation);
+  return MayDiscardSides(true, true);
+}
+
+bool TForditas::MayDiscardSides(bool source_side, bool translation_side) {
+  const bool source = source_side && SideChanged(Side::kSource);
+  const bool translation = translation_side && SideChanged(Side::kTranslation);
   if (!source && !translation)
     return true;
   shell::SharedState& state = program_.state;

@@ -2,6 +2,7 @@
 // the transparency switch, the clock, the exits and the reset done when the window is entered.
 #include <ctime>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,22 @@ void TForditas::ShowOpenWindow() {
   held_load_notices_.clear();
   for (const std::function<void()>& show : notices)
     show();
+}
+
+void TForditas::OpenIntoSide(Side side) {
+  const bool source = side == Side::kSource;
+  shell::SharedState& state = program_.state;
+  // A save asked for here names its own file: the chosen one is loaded afterwards.
+  const files::ShownPath chosen = state.CurrentFilePath;
+  const std::string chosen_name = state.CurrentFileName;
+  if (!MayDiscardSides(source, !source))
+    return;
+  state.CurrentFilePath = chosen;
+  state.CurrentFileName = chosen_name;
+  if (source)
+    LoadSourceSubtitle();
+  else
+    LoadTranslated();
 }
 
 void TForditas::ShowLoadNotice(std::function<void()> show) {

@@ -1,7 +1,9 @@
 // The probe's operations: each runs on a fresh headless program and writes its result lines.
 #pragma once
 
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +46,13 @@ void AppendCounters(const shell::Program& program, Output& output);
 // The answers of a user who overwrites what is there ("Igen" to "Létező file") and takes note
 // of everything else (OK, or "Mégsem" to a question). Replaces the probe's default answers.
 void AnswerAsAUser(ui::headless::Driver& driver, shell::Program& program);
+
+// The answers still to give, in order, to the questions to come.
+using Answers = std::deque<std::string>;
+// Replaces the probe's default answers: the message window with OK, a question with the next of
+// `answers` ("Igen", "Nem", "Mégsem"), or "Mégsem" when none is left; the result list closed.
+void AnswerQuestions(ui::headless::Driver& driver, shell::Program& program,
+                     const std::shared_ptr<Answers>& answers);
 
 // Picks `file` in the open window and opens it (as the main text, or as the second text), as
 // the user's click and "Megnyitás" do.
@@ -152,6 +161,9 @@ inline constexpr std::string_view kTranslateUsage =
     "          RacsefKeyPress RacsffKeyPress), delete-key SIDE, ctrl-delete-key SIDE\n"
     "          (RacsefKeyDown RacsffKeyDown; the question answered \"Mégsem\"),\n"
     "        goto SIDE N (the table's cursor), sync on|off (cb1),\n"
+    "        answer Igen|Nem|Mégsem (the next question; without one: Mégsem),\n"
+    "        open-source PATH, open-translation PATH (BitBtn2Click BitBtn4Click: PATH\n"
+    "          picked in the open window, then \"Megnyitás\"),\n"
     "        first SIDE, last SIDE (Button1Click Button2Click / Button4Click Button5Click),\n"
     "        insert-after SIDE (EpmuClick FpmuClick), insert-above SIDE (EpmeClick\n"
     "          FpmeClick), insert-before SIDE (eleEClick EleFClick), insert-behind SIDE\n"
@@ -174,13 +186,14 @@ bool RunTranslate(shell::Program& program, ui::headless::Driver& driver,
 // The command words of `translate` (tests/probe/translate_commands.cpp): false, with the reason
 // in `error`, for a word it does not know or one missing its arguments.
 bool RunTranslateCommands(shell::Program& program, ui::headless::Driver& driver,
-                          std::span<const std::string> words, std::string& error);
+                          std::span<const std::string> words,
+                          const std::shared_ptr<Answers>& answers, std::string& error);
 // "cursor: E=N/COUNT F=N/COUNT", "editors: E=START\tEND\tTEXT F=..." and "clipboard: TEXT".
 void AppendTranslateCursor(const shell::Program& program, Output& output);
 // The check and save words of `translate`: runs the word at `arguments[i]`, leaving `i` on its
 // last argument; `known` false for a word it does not know.
 bool RunTranslateSaveWord(shell::Program& program, ui::headless::Driver& driver,
-                          std::span<const std::string> arguments, std::size_t& i, bool& known,
-                          std::string& error);
+                          std::span<const std::string> arguments, std::size_t& i,
+                          const std::shared_ptr<Answers>& answers, bool& known, std::string& error);
 
 }  // namespace probe

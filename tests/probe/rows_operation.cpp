@@ -27,8 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace field = dataset::subtitle_field;
 
-// The answers still to give, in order, to the questions to come.
-using Answers = std::deque<std::string>;
+}  // namespace
 
 void AnswerQuestions(ui::headless::Driver& driver, shell::Program& program,
                      const std::shared_ptr<Answers>& answers) {
@@ -56,6 +55,8 @@ void AnswerQuestions(ui::headless::Driver& driver, shell::Program& program,
     driver.OnModal("Hibaki", [&driver, &program] { driver.Click(program.Hibaki->Button1); });
   }
 }
+
+namespace {
 
 // "Több sor törlése": the two rows typed, then "Törlés" (and "<<< Vissza" when refused).
 void DeleteRange(shell::Program& program, ui::headless::Driver& driver, const std::string& first,

@@ -1,7 +1,11 @@
 // The command words of `translate`: the translation window's line editors and row and text
 // commands, run one after the other on the loaded sides, each as its control runs it.
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "files/kereses.h"
+#include "formats/document_path.h"
 #include "platform/text/text.h"
 #include "platform/ui/headless/driver.h"
 #include "probe/probe.h"
@@ -73,10 +77,32 @@ std::string RowsOf(const TForditas& f, bool source) {
   return text::IntToStr(table.RecNo()) + "/" + text::IntToStr(table.RecordCount());
 }
 
+// "Eredeti felirat megnyitása" or "Fordított felirat megnyitása": `file` picked in the open
+// window, then "Megnyitás"; a refused file leaves the window by its close.
+void OpenIntoSide(shell::Program& program, ui::headless::Driver& driver,
+                  const std::filesystem::path& file, bool source) {
+  files::TKereses& open = *program.Kereses;
+  driver.OnModal("Kereses", [&open, file] {
+    open.PendingDirectory = files::ShownPath(file.parent_path());
+    open.PendingFilePath = files::ShownPath(file);
+    open.PendingFileName = open.PendingFilePath.NameText();
+    open.e1.SetText(open.PendingFileName);
+    open.megnyitasClick();
+    if (open.Visible())
+      open.Close();
+  });
+  TForditas& f = *program.Forditas;
+  if (source)
+    f.BitBtn2Click();
+  else
+    f.BitBtn4Click();
+}
+
 }  // namespace
 
 bool RunTranslateCommands(shell::Program& program, ui::headless::Driver& driver,
-                          std::span<const std::string> words, std::string& error) {
+                          std::span<const std::string> words,
+                          const std::shared_ptr<Answers>& answers, std::string& error) {
   TForditas& f = *program.Forditas;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
@@ -144,6 +170,20 @@ bool RunTranslateCommands(shell::Program& program, ui::headless::Driver& driver,
       if (!TakeSide(words, i, source, error) || !TakeArgument(words, i, row, error))
         return false;
       (source ? f.cdsE : f.cdsF).SetRecNo(text::StrToIntDef(row, 1));
+    } else if (word == "answer") {
+      std::string answer;
+      if (!TakeArgument(words, i, answer, error))
+        return false;
+      if (answer != "Igen" && answer != "Nem" && answer != "Mégsem") {
+        error = "answer takes Igen, Nem or Mégsem";
+        return false;
+      }
+      answers->push_back(answer);
+    } else if (word == "open-source" || word == "open-translation") {
+      std::string path;
+      if (!TakeArgument(words, i, path, error))
+        return false;
+      OpenIntoSide(program, driver, std::filesystem::absolute(path), word == "open-source");
     } else if (word == "sync") {
       std::string on;
       if (!TakeArgument(words, i, on, error))
@@ -151,7 +191,7 @@ bool RunTranslateCommands(shell::Program& program, ui::headless::Driver& driver,
       f.cb1.SetChecked(on == "on");
     } else {
       // The check and save words (tests/probe/translate_save_words.cpp).
-      if (!RunTranslateSaveWord(program, driver, words, i, known, error))
+      if (!RunTranslateSaveWord(program, driver, words, i, answers, known, error))
         return false;
       if (!known) {
         error = "unknown translate command: " + word;

@@ -3,6 +3,7 @@
 // the open window puts them there, then "Betöltés"; the command words run
 // (tests/probe/translate_commands.cpp); both tables, the save controls and the windows shown.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "formats/document_path.h"
@@ -46,6 +47,8 @@ bool RunTranslate(shell::Program& program, ui::headless::Driver& driver,
   const bool empty_translation = arguments.size() == 1 || arguments[1] == "--empty";
   translation::TForditas& window = *program.Forditas;
   translation::TFordElott& dialog = *program.FordElott;
+  auto answers = std::make_shared<Answers>();
+  AnswerQuestions(driver, program, answers);
 
   // "Fordítás" on the start window.
   program.state.StartState = shell::start_state::kFor;
@@ -77,7 +80,7 @@ bool RunTranslate(shell::Program& program, ui::headless::Driver& driver,
   // The command words come after TRANSLATION or --empty.
   const std::span<const std::string> commands =
       arguments.size() > 2 ? arguments.subspan(2) : std::span<const std::string>();
-  if (!RunTranslateCommands(program, driver, commands, error))
+  if (!RunTranslateCommands(program, driver, commands, answers, error))
     return false;
 
   AppendTable(window.cdsE, "E", output);

@@ -1,6 +1,7 @@
 // The check and save words of `translate`: each runs the translation window's handler of the
 // same name, a save of the source or the translation written to the path given.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "files/fileneve.h"
@@ -9,8 +10,6 @@
 #include "probe/probe.h"
 #include "shell/program.h"
 #include "translation/forditas.h"
-#include "translation/rows/side_write.h"
-#include "translation/side_busy.h"
 
 namespace probe {
 
@@ -26,9 +25,10 @@ void PutSourcePath(translation::TForditas& window, const fs::path& path) {
 
 // A translation with a file is saved back to it: PATH takes that place (--cancel keeps it). One
 // without asks for a name: PATH's folder and its name without the extension (the window adds
-// the one of the translation's mode), or "Mégsem" for --cancel.
-void PutTranslationPath(shell::Program& program, ui::headless::Driver& driver,
-                        const std::string& argument) {
+// the one of the translation's mode), or "Mégsem" for --cancel. True when the file-name window
+// is waited for: `asked` tells whether it showed.
+bool PutTranslationPath(shell::Program& program, ui::headless::Driver& driver,
+                        const std::string& argument, const std::shared_ptr<bool>& asked) {
   translation::TForditas& window = *program.Forditas;
   const bool cancel = argument == "--cancel";
   if (!window.Eff.Text().empty()) {
@@ -36,17 +36,13 @@ void PutTranslationPath(shell::Program& program, ui::headless::Driver& driver,
       window.TranslationPath = files::ShownPath(fs::path(argument));
       window.Eff.SetText(window.TranslationPath.Text());
     }
-    return;
+    return false;
   }
-  // The window shows only when the check passes and no question about a partial side (which
-  // the probe answers "Mégsem") stops the save first.
-  if (window.TranslationPartial ||
-      !translation::rows::CheckSideRows(translation::RowsOfSide(window.cdsF), window.EFfm.Text())
-           .ok) {
-    return;
-  }
+  // The window shows only when the check passes and no question before it (answered
+  // "Mégsem" unless an `answer` came first) stops the save.
   const fs::path path = cancel ? fs::path() : fs::absolute(fs::path(argument));
-  driver.OnModal("Fileneve", [&driver, &program, path, cancel] {
+  driver.OnModal("Fileneve", [&driver, &program, path, cancel, asked] {
+    *asked = true;
     files::TFileneve& names = *program.Fileneve;
     if (cancel) {
       driver.Click(names.Button1);
@@ -58,12 +54,22 @@ void PutTranslationPath(shell::Program& program, ui::headless::Driver& driver,
     if (!driver.Click(names.Bok))
       driver.Click(names.Button1);
   });
+  return true;
+}
+
+// After a save: a file-name window that did not show takes no answer meant for a later one.
+void DropUnusedFileNameAnswer(shell::Program& program, ui::headless::Driver& driver, bool waited,
+                              const std::shared_ptr<bool>& asked,
+                              const std::shared_ptr<Answers>& answers) {
+  if (waited && !*asked)
+    AnswerQuestions(driver, program, answers);
 }
 
 }  // namespace
 
 bool RunTranslateSaveWord(shell::Program& program, ui::headless::Driver& driver,
-                          std::span<const std::string> arguments, std::size_t& i, bool& known,
+                          std::span<const std::string> arguments, std::size_t& i,
+                          const std::shared_ptr<Answers>& answers, bool& known,
                           std::string& error) {
   translation::TForditas& window = *program.Forditas;
   const std::string& word = arguments[i];
@@ -89,15 +95,19 @@ bool RunTranslateSaveWord(shell::Program& program, ui::headless::Driver& driver,
   } else if (word == "save-translation") {
     if (!argument(path))
       return false;
-    PutTranslationPath(program, driver, path);
+    const auto asked = std::make_shared<bool>(false);
+    const bool waited = PutTranslationPath(program, driver, path, asked);
     window.FsaveClick();
+    DropUnusedFileNameAnswer(program, driver, waited, asked, answers);
   } else if (word == "save-both") {
     std::string translation_path;
     if (!argument(path) || !argument(translation_path))
       return false;
     PutSourcePath(window, path);
-    PutTranslationPath(program, driver, translation_path);
+    const auto asked = std::make_shared<bool>(false);
+    const bool waited = PutTranslationPath(program, driver, translation_path, asked);
     window.PmmClick();
+    DropUnusedFileNameAnswer(program, driver, waited, asked, answers);
   } else {
     known = false;
   }

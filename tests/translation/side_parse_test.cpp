@@ -71,6 +71,51 @@ TEST(TranslationSubRip, LinesBecomeSubtitleContinuationAndSeparatorRows) {
   }
 }
 
+// Entries with an empty text or an empty first text line, and entries that follow straight after
+// the last line of the one before: the shapes that the window writes for such rows and that
+// files written by other programs hold.
+TEST(TranslationSubRip, EmptyTextsAndEntriesWithoutABlankLineReadAsTheEntriesTheyAre) {
+  const Row a_empty{"00:00:01,000", "00:00:02,000", ""};
+  const Row b{"00:00:03,000", "00:00:04,000", "B"};
+  const std::vector<SubRipCase> cases = {
+      {"an entry without text as the window writes it: its empty text line and its separator",
+       {"00:00:01,000 --> 00:00:02,000", "", "", "2", "00:00:03,000 --> 00:00:04,000", "B"},
+       {a_empty, kBlank, b}},
+      {"an entry without text as other programs write it: one blank line ends it",
+       {"00:00:01,000 --> 00:00:02,000", "", "2", "00:00:03,000 --> 00:00:04,000", "B"},
+       {a_empty, kBlank, b}},
+      {"an empty first text line and a second line",
+       {"00:00:01,000 --> 00:00:02,000", "", "Second text line", "", "2",
+        "00:00:03,000 --> 00:00:04,000", "B"},
+       {a_empty, {"", "", "Second text line"}, kBlank, b}},
+      {"an empty first text line and a second line, the next entry straight after",
+       {"00:00:01,000 --> 00:00:02,000", "", "second line", "2", "00:00:03,000 --> 00:00:04,000",
+        "B"},
+       {a_empty, {"", "", "second line"}, b}},
+      {"the next entry straight after a text line",
+       {"00:00:01,000 --> 00:00:02,000", "A", "2", "00:00:03,000 --> 00:00:04,000", "B"},
+       {{"00:00:01,000", "00:00:02,000", "A"}, b}},
+      {"the next entry straight after a time line",
+       {"00:00:01,000 --> 00:00:02,000", "2", "00:00:03,000 --> 00:00:04,000", "B"},
+       {a_empty, b}},
+      {"a number not followed by a time line is a text line",
+       {"00:00:01,000 --> 00:00:02,000", "", "42", "", "2", "00:00:03,000 --> 00:00:04,000", "B"},
+       {a_empty, {"", "", "42"}, kBlank, b}},
+      {"a number as the first text line",
+       {"00:00:01,000 --> 00:00:02,000", "1984", "", "2", "00:00:03,000 --> 00:00:04,000", "B"},
+       {{"00:00:01,000", "00:00:02,000", "1984"}, kBlank, b}},
+      {"an entry without text at the end of the file",
+       {"00:00:01,000 --> 00:00:02,000", ""},
+       {a_empty}},
+  };
+  for (const SubRipCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SideParse parse = ParseSubRip(c.lines);
+    EXPECT_EQ(parse.end, ReadEnd::kComplete);
+    EXPECT_EQ(Trimmed(parse), c.rows);
+  }
+}
+
 struct StopCase {
   const char* name;
   std::vector<std::string_view> lines;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,8 +13,8 @@
 namespace {
 
 using translation::rows::CheckSideRows;
+using translation::rows::FirstTextLostOnReading;
 using translation::rows::FrameSideBytes;
-using translation::rows::IsBlankRow;
 using translation::rows::ParseSubRip;
 using translation::rows::Row;
 using translation::rows::SideCheck;
@@ -72,24 +72,24 @@ TEST(TranslationSubRipWriter, EntriesAreSpreadOverTheRowsAsTheyWereRead) {
 }
 
 // The rows a SubRip file reads back as, without the sequence-number line the loader consumes
-// first and without separator rows: what a user sees of each entry.
-std::vector<Row> ReadBackWithoutSeparators(std::string_view bytes) {
+// first, trailing separator rows trimmed as the loaders trim them.
+std::vector<Row> ReadBack(std::string_view bytes) {
   std::vector<std::string_view> lines;
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t end = bytes.find("\r\n", at);
     lines.push_back(bytes.substr(at, end - at));
     at = end + 2;
   }
-  const translation::rows::SideParse parse =
+  translation::rows::SideParse parse =
       ParseSubRip(std::span<const std::string_view>(lines).subspan(1));
   EXPECT_EQ(parse.end, translation::rows::ReadEnd::kComplete);
-  std::vector<Row> rows;
-  std::copy_if(parse.rows.begin(), parse.rows.end(), std::back_inserter(rows),
-               [](const Row& row) { return !IsBlankRow(row); });
-  return rows;
+  translation::rows::TrimTrailingBlankRows(parse.rows);
+  return parse.rows;
 }
 
-TEST(TranslationSubRipWriter, AnEntryAfterATextGetsTheBlankLineItsSeparatorWouldHaveGiven) {
+// Rows as edits leave them, with no separator row between two entries: the file holds the
+// separator rows' blank lines and no others, and reads back as the rows shown.
+TEST(TranslationSubRipWriter, RowsWithoutASeparatorBetweenEntriesReadBackAsTheyWereShown) {
   struct Case {
     const char* name;
     std::vector<Row> rows;
@@ -97,38 +97,36 @@ TEST(TranslationSubRipWriter, AnEntryAfterATextGetsTheBlankLineItsSeparatorWould
   };
   const Row a{"00:00:01,000", "00:00:02,000", "A"};
   const Row b{"00:00:03,000", "00:00:04,000", "B"};
+  const Row a_empty{"00:00:01,000", "00:00:02,000", ""};
+  const Row b_empty{"00:00:03,000", "00:00:04,000", ""};
   const std::vector<Case> cases = {
       {"text typed into the separator row",
        {a, {"", "", "typed"}, b},
-       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\ntyped\r\n\r\n"
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\ntyped\r\n"
        "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n"},
       {"the separator row deleted",
        {a, b},
-       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n"
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n"
        "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n"},
-      {"a row with one time ends with its text",
-       {a, {"", "00:00:02,500", "half"}, b},
-       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nhalf\r\n\r\n"
+      {"text typed into the separator row after an entry without text",
+       {a_empty, {"", "", "second line"}, b_empty, kBlank, b_empty},
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\nsecond line\r\n"
+       "2\r\n00:00:03,000 --> 00:00:04,000\r\n\r\n\r\n"
+       "3\r\n00:00:03,000 --> 00:00:04,000\r\n\r\n"},
+      {"an entry without text straight before the next one has no text line",
+       {a_empty, b},
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\n"
        "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n"},
-      {"an entry without text is ended by its empty text line",
-       {{"00:00:01,000", "00:00:02,000", ""}, b},
-       "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n"
+      {"an entry without text and its separator row",
+       {a_empty, kBlank, b},
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n\r\n"
        "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string bytes = SubRipSideBytes(c.rows);
     EXPECT_EQ(bytes, c.bytes);
-    // Read back, every entry has its own times and texts again.
-    std::vector<Row> shown;
-    for (const Row& row : c.rows) {
-      if (row.start.empty() || row.end.empty())
-        shown.push_back({"", "", row.text});
-      else
-        shown.push_back(row);
-    }
-    std::erase_if(shown, [](const Row& row) { return IsBlankRow(row); });
-    EXPECT_EQ(ReadBackWithoutSeparators(bytes), shown);
+    EXPECT_EQ(ReadBack(bytes), c.rows);
   }
 }
 
@@ -148,6 +146,46 @@ TEST(TranslationSubRipWriter, SeparatorsInPlaceAreWrittenAsTheFileHeldThem) {
       ParseSubRip(std::span<const std::string_view>(lines).subspan(1));
   translation::rows::TrimTrailingBlankRows(parse.rows);
   EXPECT_EQ(SubRipSideBytes(parse.rows), file);
+}
+
+// Rows that pass the check but whose file would not give every text back: the row named is the
+// first whose text would be lost.
+TEST(TranslationSideCheck, ATextTheFileWouldNotGiveBackIsNamedByItsRow) {
+  struct Case {
+    const char* name;
+    const char* mode;
+    std::vector<Row> rows;
+    std::optional<std::size_t> lost;
+  };
+  const Row a{"00:00:01,000", "00:00:02,000", "A"};
+  const Row b_empty{"00:00:03,000", "00:00:04,000", ""};
+  const Row title{"", "", "Cím: Őszi történet"};
+  const std::vector<Case> cases = {
+      {"a title inserted before the first entry", "Time", {title, a, kBlank, b_empty}, 0},
+      {"every row deleted, then a text typed", "Time", {{"", "", "orphan text"}}, 0},
+      {"a separator row inserted before the first entry", "Time", {kBlank, a}, std::nullopt},
+      {"a text typed into the second of two separator rows: the read stops there",
+       "Time",
+       {a, kBlank, {"", "", "typed"}, kBlank, b_empty, {"", "", "after"}},
+       2},
+      {"a text typed into the separator row",
+       "Time",
+       {a, {"", "", "typed"}, b_empty},
+       std::nullopt},
+      {"an empty first text line and a second line",
+       "Time",
+       {b_empty, {"", "", "second"}, kBlank, a},
+       std::nullopt},
+      {"an empty side", "Time", {}, std::nullopt},
+      {"a text of blanks only is no text", "Time", {a, {"", "", "   "}}, std::nullopt},
+      {"frame rows come back whole", "Frame", {{"1", "2", "A|B"}, {"3", "4", ""}}, std::nullopt},
+      {"a mode box with nothing loaded writes nothing", "", {title}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(CheckSideRows(c.rows, c.mode).ok || std::string_view(c.mode).empty());
+    EXPECT_EQ(FirstTextLostOnReading(c.rows, c.mode), c.lost);
+  }
 }
 
 TEST(TranslationSideCheck, TheFirstFailingRowStopsTheCheckWithItsMessage) {

@@ -2,12 +2,15 @@
 // they are dropped, and every entry starts as the first one did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/fileneve.h"
+#include "files/kereses.h"
+#include "translation/ford_elott.h"
 #include "translation/workspace.h"
 
 namespace {
@@ -166,6 +169,136 @@ TEST(TranslationLeaving, ASavedChangeIsNotAskedAboutAgain) {
   w.driver.Click(w.f().Bfvissza);
   EXPECT_FALSE(w.f().Visible());
   EXPECT_TRUE(w.driver.LogLines("message: ").empty());
+}
+
+// ---- Opening a file into a side ---------------------------------------------------------------
+
+enum class Opening { kSourceFile, kTranslationFile, kPair };
+
+// "Eredeti felirat megnyitása" / "Fordított felirat megnyitása" with `name` picked in the open
+// window, or "Új project megnyitás" with the source and `name` as the translation, then
+// "Betöltés".
+void Open(Workspace& w, Opening opening, const std::string& name) {
+  TForditas& f = w.f();
+  if (opening == Opening::kPair) {
+    translation::TFordElott& dialog = *w.program.FordElott;
+    w.driver.OnModal("FordElott", [&w, &dialog, name] {
+      dialog.SourcePath = files::ShownPath(w.folder.path() / "source.txt");
+      dialog.Eef.SetText(dialog.SourcePath.Text());
+      dialog.TranslationPath = files::ShownPath(w.folder.path() / name);
+      dialog.Eff.SetText(dialog.TranslationPath.Text());
+      w.driver.Click(dialog.BFetovabb);
+    });
+    w.driver.ChooseMenuItem(f.jprojectmegnyits1);
+    return;
+  }
+  files::TKereses& open = *w.program.Kereses;
+  w.driver.OnModal("Kereses", [&w, &open, name] {
+    const text::LineList& items = open.filelistbox.Items();
+    const auto it = std::find(items.begin(), items.end(), name);
+    ASSERT_NE(it, items.end());
+    w.driver.ClickItem(open.filelistbox, static_cast<int>(it - items.begin()));
+    w.driver.Click(open.megnyitas);
+  });
+  w.program.state.CurrentDirectory = files::ShownPath(w.folder.path());
+  w.driver.Click(opening == Opening::kSourceFile ? f.BitBtn2 : f.BitBtn4);
+}
+
+// A side with typed text or a style change is replaced only after the question that leaving
+// the window asks: "Igen" saves it first, "Nem" drops it, "Mégsem" opens nothing.
+TEST(TranslationOpening, AFileOpenedIntoAChangedSideAsksFirstAsLeavingDoes) {
+  struct Case {
+    const char* name;
+    Opening opening;
+    bool change_source;
+    bool change_translation;
+    Answer answer;
+    // The question asked (empty: none), whether the file was loaded, whether the changed side
+    // was saved to its file.
+    std::string question;
+    bool loaded;
+    bool saved;
+  };
+  const std::string kSourceChanged =
+      "message: A felirat mentése! | Az eredeti felirat módosítva lett! | Elmenti?";
+  const std::string kTranslationChanged =
+      "message: A felirat mentése! | A fordított felirat módosítva lett! | Elmenti?";
+  const std::string kBothChanged =
+      "message: A feliratok mentése! | Mindkét felirat módosítva lett! | Elmenti?";
+  const std::vector<Case> cases = {
+      {"source typed, source opened, Mégsem", Opening::kSourceFile, true, false, Answer::kMegsem,
+       kSourceChanged, false, false},
+      {"source typed, source opened, Nem", Opening::kSourceFile, true, false, Answer::kNem,
+       kSourceChanged, true, false},
+      {"source typed, source opened, Igen", Opening::kSourceFile, true, false, Answer::kIgen,
+       kSourceChanged, true, true},
+      {"translation styled, translation opened, Mégsem", Opening::kTranslationFile, false, true,
+       Answer::kMegsem, kTranslationChanged, false, false},
+      {"translation styled, translation opened, Igen", Opening::kTranslationFile, false, true,
+       Answer::kIgen, kTranslationChanged, true, true},
+      {"translation styled, source opened: the translation stays, nothing asked",
+       Opening::kSourceFile, false, true, Answer::kMegsem, "", true, false},
+      {"nothing changed, translation opened", Opening::kTranslationFile, false, false,
+       Answer::kMegsem, "", true, false},
+      {"both changed, a pair loaded, Mégsem", Opening::kPair, true, true, Answer::kMegsem,
+       kBothChanged, false, false},
+      {"both changed, a pair loaded, Nem", Opening::kPair, true, true, Answer::kNem, kBothChanged,
+       true, false},
+      {"translation styled, a pair loaded, Igen", Opening::kPair, false, true, Answer::kIgen,
+       kTranslationChanged, true, true},
+  };
+  constexpr std::string_view kOther =
+      "1\n00:00:05,000 --> 00:00:06,000\nMás\n\n2\n00:00:07,000 --> 00:00:08,000\nMég más\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workspace w;
+    TForditas& f = w.f();
+    w.LoadSource(kTwoEntries);
+    w.LoadTranslation(kTranslation);
+    desktop_test::WriteBytes(w.folder.path() / "other.srt", kOther);
+    if (c.change_source)
+      ChangeText(f.cdsE, 3, "Two changed");
+    if (c.change_translation) {
+      f.cdsF.SetRecNo(1);
+      f.DoltFClick();
+    }
+    w.driver.ClearLog();
+    if (!c.question.empty())
+      AnswerQuestion(w, c.answer);
+    const int saves = c.saved ? static_cast<int>(c.change_source) + c.change_translation : 0;
+    for (int i = 0; i < saves; ++i)
+      w.AnswerOk();
+
+    Open(w, c.opening, "other.srt");
+
+    EXPECT_EQ(w.driver.Verify(), "");
+    Lines messages;
+    if (!c.question.empty())
+      messages.push_back(c.question);
+    for (int i = 0; i < saves; ++i)
+      messages.push_back("message: Mentés | A Feliratot elmentettem |");
+    EXPECT_EQ(w.driver.LogLines("message: "), messages);
+    const bool into_source = c.opening == Opening::kSourceFile;
+    const bool into_translation = c.opening != Opening::kSourceFile;
+    const Lines source_texts = Workspace::Texts(f.cdsE);
+    const Lines translation_texts = Workspace::Texts(f.cdsF);
+    if (into_source) {
+      EXPECT_EQ(source_texts.front(), c.loaded ? "Más" : "One");
+    } else {
+      EXPECT_EQ(source_texts.back(), c.change_source && !c.loaded ? "Two changed" : "Two");
+    }
+    if (into_translation) {
+      EXPECT_EQ(translation_texts.front(), c.loaded ? "Más" : "<i>Egy</i>");
+    } else {
+      EXPECT_EQ(translation_texts.front(), c.change_translation ? "<i>Egy</i>" : "Egy");
+    }
+    const std::string source_file = desktop_test::ReadBytes(w.folder.path() / "source.txt");
+    const std::string translation_file =
+        desktop_test::ReadBytes(w.folder.path() / "translation.txt");
+    EXPECT_EQ(source_file.find("Two changed") != std::string::npos, c.saved && c.change_source);
+    EXPECT_EQ(translation_file.find("<i>Egy</i>") != std::string::npos,
+              c.saved && c.change_translation);
+  }
 }
 
 // ---- A second visit ---------------------------------------------------------------------------

@@ -60,6 +60,12 @@ bool IsSubViewerPairTime(std::string_view line) {
          at(15) == ':' && at(18) == ':' && at(21) == '.';
 }
 
+// The line at `at` is a sequence number and the line after it a time line: an entry starts
+// there even where a text line could stand.
+bool StartsNextEntry(std::span<const std::string_view> lines, std::size_t at) {
+  return at + 1 < lines.size() && text::TryStrToInt(lines[at]) && IsSubRipTimeLine(lines[at + 1]);
+}
+
 std::string BadNumberDetail(std::string_view line) {
   const std::string shown =
       line.size() > kShownNumberLength ? std::string(line.substr(0, 9)) + "..." : std::string(line);
@@ -100,8 +106,11 @@ SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& p
   SideParse parse;
   parse.mode = std::string(kTimeMode);
   Expect state = Expect::kTimeLine;
+  // The entry's only line so far is its empty first text line.
+  bool empty_first_line = false;
   std::size_t counter = 1;
-  for (std::string_view line : lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
     const bool blank = IsBlankLine(line);
     switch (state) {
       case Expect::kTimeLine:
@@ -114,19 +123,30 @@ SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& p
         state = Expect::kFirstText;
         break;
       case Expect::kFirstText:
-        // An entry without text ends at its blank line; the next entry starts afresh.
-        if (blank) {
-          state = Expect::kNumber;
-        } else {
-          StoreText(parse, parse.rows.size() - 1, line);
-          state = Expect::kFurtherText;
+        if (StartsNextEntry(lines, i)) {
+          // An entry without a text line, the next one straight after it.
+          state = Expect::kTimeLine;
+          break;
         }
+        // The first text line, also when it is empty: the entry goes on with the lines after it.
+        if (!blank)
+          StoreText(parse, parse.rows.size() - 1, line);
+        empty_first_line = blank;
+        state = Expect::kFurtherText;
         break;
       case Expect::kFurtherText:
-        if (blank)
+        if (blank) {
           state = Expect::kNumber;
-        else
+        } else if (StartsNextEntry(lines, i)) {
+          // The next entry follows straight after this one's last line. After an empty first
+          // text line that line was the blank line ending an entry without text: its separator.
+          if (empty_first_line)
+            parse.rows.push_back(Row{});
+          state = Expect::kTimeLine;
+        } else {
           AddRow(parse, "", "", line);
+        }
+        empty_first_line = false;
         break;
       case Expect::kNumber:
         if (blank)

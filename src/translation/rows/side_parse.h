@@ -72,7 +72,11 @@ struct SideParse {
 // count so far (the first call gives 2: the count starts at 1).
 using Progress = std::function<void(std::size_t counter)>;
 
-// The lines after the sequence-number line that showed the kind.
+// The lines after the sequence-number line that showed the kind. The line after a time line is
+// the entry's first text line, also when it is empty (the lines after it go on the entry), but
+// a sequence number followed by a time line starts the next entry wherever the entry's text
+// could go on; an empty first text line straight before it was the blank line that ended an
+// entry without text, and gives its separator row.
 SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& progress = {});
 // The lines from the first one that showed the kind.
 SideParse ParseFrameBased(std::span<const std::string_view> lines, const Progress& progress = {});

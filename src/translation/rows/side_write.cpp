@@ -1,6 +1,9 @@
 #include "translation/rows/side_write.h"
 
+#include <vector>
+
 #include "platform/text/text.h"
+#include "translation/rows/side_read.h"
 
 namespace translation::rows {
 
@@ -27,6 +30,11 @@ timecode::Check CheckRow(const Row& row, std::string_view mode) {
                                      .icon = "hiba",
                                      .line1 = "Üres mező!",
                                      .line2 = "Kérem töltse fel a sort rendesen!"}};
+}
+
+// A row with both times: the first row of an entry.
+bool IsSubtitleRow(const Row& row) {
+  return !row.start.empty() && !row.end.empty();
 }
 
 void Tell(const Progress& progress, std::size_t counter) {
@@ -67,29 +75,45 @@ std::string FrameSideBytes(std::span<const Row> rows, const Progress& progress) 
 std::string SubRipSideBytes(std::span<const Row> rows, const Progress& progress) {
   std::string bytes;
   int entry = 1;
-  // The last line written holds text: an entry's number straight after it would be read back
-  // as one more line of that text, so the entry gets the blank line its separator row would
-  // have given (a separator typed over or deleted).
-  bool after_text = false;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     if (IsBlankRow(row)) {
       AddLine(bytes, "");
-      after_text = false;
-    } else if (!row.start.empty() && !row.end.empty()) {
-      if (after_text)
-        AddLine(bytes, "");
+    } else if (IsSubtitleRow(row)) {
       AddLine(bytes, text::IntToStr(entry++));
       AddLine(bytes, row.start + " --> " + row.end);
-      AddLine(bytes, row.text);
-      after_text = !row.text.empty();
+      // An empty text line straight before the next entry would be read back as the blank
+      // line that ends an entry: a separator row. The next entry follows the time line instead.
+      if (!IsBlankLine(row.text) || i + 1 == rows.size() || !IsSubtitleRow(rows[i + 1]))
+        AddLine(bytes, row.text);
     } else if (!row.text.empty()) {
       AddLine(bytes, row.text);
-      after_text = true;
     }
     Tell(progress, i + 2);
   }
   return bytes;
+}
+
+std::optional<std::size_t> FirstTextLostOnReading(std::span<const Row> rows,
+                                                  std::string_view mode) {
+  if (mode != kTimeMode && mode != kFrameMode)
+    return std::nullopt;
+  const SideRead read = ReadSideBytes(
+      mode == kTimeMode ? SubRipSideBytes(rows) : FrameSideBytes(rows), PairCount::kLines);
+  const std::vector<Row> none;
+  const std::vector<Row>& back = read.refused ? none : read.parse.rows;
+  // The texts come back in their order, each in a row of its own.
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (IsBlankLine(rows[i].text))
+      continue;
+    while (next < back.size() && IsBlankLine(back[next].text))
+      ++next;
+    if (next == back.size() || back[next].text != rows[i].text)
+      return i;
+    ++next;
+  }
+  return std::nullopt;
 }
 
 }  // namespace translation::rows

@@ -36,9 +36,15 @@ SideCheck CheckSideRows(std::span<const Row> rows, std::string_view mode,
 std::string FrameSideBytes(std::span<const Row> rows, const Progress& progress = {});
 
 // A separator row gives an empty line; a row with both times the entry's number, the time line
-// and its text (an empty line for an empty text); any other row its text when it has one. An
-// entry's number that would follow a line of text gets a blank line before it, so that the file
-// reads back as the rows it was written from.
+// and its text (an empty line for an empty text, none when the next row starts an entry too);
+// any other row its text when it has one. Nothing else is written: the blank lines are those of
+// the separator rows, so that the file reads back as the rows it was written from.
 std::string SubRipSideBytes(std::span<const Row> rows, const Progress& progress = {});
+
+// The first row (from 0) holding a text that would not come back if the side were written in
+// `mode` and read again: a text the reader passes over (a row of text before the first subtitle
+// row) or one at or after a line where the read would stop (a row of text after a separator
+// row). Unset when every text would come back, and for a mode that is neither Time nor Frame.
+std::optional<std::size_t> FirstTextLostOnReading(std::span<const Row> rows, std::string_view mode);
 
 }  // namespace translation::rows
