@@ -44,9 +44,10 @@ void TFelirat::WireGridColouring() {
   };
 }
 
-// Recolours a cell the grid painted: short rows, long lines, many lines.
+// Recolours a cell the grid painted: short rows, long lines, many lines. The current row's
+// highlighted text turns dark where it would not read on the row's colour (white on silver).
 void TFelirat::racsDrawColumnCell(const ui::Rect& rect, int /*column*/,
-                                  const ui::GridColumn& /*col*/, ui::GridCellState /*state*/,
+                                  const ui::GridColumn& /*col*/, ui::GridCellState state,
                                   ui::CellCanvas& canvas) {
   if (cds.IsEmpty())
     return;
@@ -65,6 +66,8 @@ void TFelirat::racsDrawColumnCell(const ui::Rect& rect, int /*column*/,
                           {.start = cds.Cell(row, field::kKezdes),
                            .end = cds.Cell(row, field::kBefejezes),
                            .text = cds.Cell(row, field::kSzoveg)});
+  if (state.selected)
+    canvas.font.color = ui::ReadableTextColor(canvas.brush, canvas.font.color);
 }
 
 // The letter limit `SEbetu` changed: both flags of every row are set again and counted.

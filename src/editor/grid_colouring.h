@@ -4,7 +4,8 @@
 // the option "Színezés ... betű felett" a row with a line longer than the letter limit is red;
 // with "Színezés 2 sor felett" a row with a third, fourth or fifth line is green; green wins
 // over red and both over silver. A row without text keeps what the time rule gave it, and so
-// does every row while InternalUpdate is raised. Every cell of a row gets the same colour.
+// does every row while InternalUpdate is raised. Every cell of a row gets the same colour; the
+// current row's highlighted text turns black where white would not read on it.
 #pragma once
 
 #include <string_view>

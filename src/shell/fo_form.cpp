@@ -50,7 +50,7 @@ TFoForm::TFoForm(shell::Program& program) : Form(program.app, "FoForm"), program
   SetBorderIcons({.system_menu = true, .minimize = true, .maximize = false});
   SetPosition(ui::FormPosition::kScreenCenter);
 
-  Image1.SetBounds(0, 0, ClientWidth(), ClientHeight());
+  FitPicture();
   Image1.SetStretch(true);
   Image1.SetPicture(LoadPicture("start"));
 
@@ -83,8 +83,15 @@ TFoForm::TFoForm(shell::Program& program) : Form(program.app, "FoForm"), program
     button->OnKeyPress = [this](char& ch) { BitBtn1KeyPress(ch); };
   }
   OnActivate = [this] { FormActivate(); };
+  // The client area is known for sure once the window manager has framed the window.
+  OnPaint = [this] { FitPicture(); };
+  OnResize = [this] { FitPicture(); };
   OnCreate = [this] { FormCreate(); };
   Created();
+}
+
+void TFoForm::FitPicture() {
+  Image1.SetBounds(0, 0, ClientWidth(), ClientHeight());
 }
 
 void TFoForm::FormCreate() {

@@ -43,6 +43,8 @@ class TFoForm : public ui::Form {
   void Button2Click();
   // Escape on any of the start window's buttons closes it, which ends the program.
   void BitBtn1KeyPress(char& ch);
+  // The picture fills the client area, whatever frame the window manager put around it.
+  void FitPicture();
 
   shell::Program& program_;
 };

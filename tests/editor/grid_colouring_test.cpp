@@ -106,6 +106,72 @@ TEST(GridColouring, EveryCellOfAFlaggedRowAndTheRecountOnANewLimit) {
   EXPECT_NE(brush(2, 3), kRed);
 }
 
+// The current row is painted in its row's colour like the others, and its text stays
+// readable there: the highlighted white turns black on silver (a short row) and on red, and
+// stays white on green and on the plain selection colour. The other rows keep black text.
+TEST(GridColouring, TheCurrentRowReadsInEveryColouring) {
+  const std::string line38(38, 'a');
+  RowCommandRig rig("Time", {{"00:00:01,000", "00:00:01,300", "short"},
+                             {"00:00:02,000", "00:00:04,000", line38},
+                             {"00:00:05,000", "00:00:07,000", "a|b|c"},
+                             {"00:00:08,000", "00:00:09,000", "plain"}});
+  TFelirat& f = rig.editor();
+  f.Cbtobb.SetEnabled(true);
+  f.CB3sor.SetEnabled(true);
+  f.Cbtobb.SetChecked(true);
+  f.CB3sor.SetChecked(true);
+  struct Case {
+    int row;
+    ui::Color brush;
+    ui::Color text;
+  };
+  const std::vector<Case> cases = {
+      {1, kSilver, ui::colors::kBlack},
+      {2, kRed, ui::colors::kBlack},
+      {3, kGreen, ui::colors::kWhite},
+      {4, ui::colors::kNavy, ui::colors::kWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    rig.table().SetRecNo(c.row);
+    for (int line = 1; line <= 4; ++line) {
+      for (int column = 0; column < 4; ++column) {
+        const ui::CellCanvas& cell = f.racs.PaintedCell(line, column);
+        if (line == c.row) {
+          EXPECT_EQ(cell.brush, c.brush) << column;
+          EXPECT_EQ(cell.font.color, c.text) << column;
+          EXPECT_GE(ui::ContrastRatio(cell.brush, cell.font.color), 4.5) << column;
+        } else {
+          EXPECT_EQ(cell.font.color, f.racs.GetFont().color) << line << " " << column;
+        }
+      }
+    }
+  }
+}
+
+TEST(Colors, ContrastRatioAndReadableText) {
+  EXPECT_DOUBLE_EQ(ui::ContrastRatio(ui::colors::kBlack, ui::colors::kWhite), 21.0);
+  EXPECT_DOUBLE_EQ(ui::ContrastRatio(kSilver, kSilver), 1.0);
+  // White on silver, the fault: under 2.
+  EXPECT_LT(ui::ContrastRatio(kSilver, ui::colors::kWhite), 2.0);
+  struct Case {
+    ui::Color background;
+    ui::Color text;
+    ui::Color readable;
+  };
+  const std::vector<Case> cases = {
+      {kSilver, ui::colors::kWhite, ui::colors::kBlack},
+      {kRed, ui::colors::kWhite, ui::colors::kBlack},
+      {kGreen, ui::colors::kWhite, ui::colors::kWhite},
+      {ui::colors::kNavy, ui::colors::kWhite, ui::colors::kWhite},
+      {ui::colors::kNavy, ui::colors::kBlack, ui::colors::kWhite},
+      {ui::colors::kWindow, ui::colors::kBlack, ui::colors::kBlack},
+      {ui::Bgr(31, 106, 152), ui::colors::kNavy, ui::colors::kWhite},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::ReadableTextColor(c.background, c.text), c.readable) << c.background;
+}
+
 TEST(GridColouring, MenuTogglesOnlyEnabledBoxes) {
   RowCommandRig rig("Time", {{"00:00:01,000", "00:00:03,000", "a|b|c"}});
   TFelirat& f = rig.editor();

@@ -131,6 +131,36 @@ TEST(StartWindowTest, LooksAndCaption) {
   EXPECT_TRUE(start.BitBtn3.Focused());
 }
 
+// The window manager frames the window otherwise than guessed (openbox: a one-pixel border
+// and a shorter title bar, so the client area is larger): once the window is painted, and
+// when it is shown again, the picture fills the client area, with no strip of the window's
+// own colour along its right and bottom edges.
+TEST(StartWindowTest, ThePictureFillsTheClientAreaOfTheFrameTheWindowGot) {
+  struct Case {
+    const char* name;
+    ui::FrameMetrics frame;
+  };
+  const std::vector<Case> cases = {
+      {"a thin border and a short title bar", {1, 20, 1, 1, 0}},
+      {"a thick border", {6, 30, 6, 6, 0}},
+      {"no frame at all", {0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    TFoForm& start = *rig.program.FoForm;
+    start.Show();
+    rig.driver.Backend().SetWindowFrame(c.frame);
+    rig.driver.Expose(start);
+    EXPECT_EQ(start.Image1.Bounds(), (ui::Rect{0, 0, start.ClientWidth(), start.ClientHeight()}));
+    EXPECT_EQ(start.ClientWidth(), 293 - c.frame.left - c.frame.right);
+    start.Hide();
+    start.Show();
+    rig.driver.Expose(start);
+    EXPECT_EQ(start.Image1.Bounds(), (ui::Rect{0, 0, start.ClientWidth(), start.ClientHeight()}));
+  }
+}
+
 TEST(StartWindowTest, EveryPictureDecodes) {
   for (std::string name :
        {"start", "megnyitas", "uj", "forditas", "kilepes", "info", "kerdes", "hiba"}) {

@@ -158,5 +158,74 @@ TEST(TabKeys, TabAndShiftTabLeaveEveryFilteredBox) {
   }
 }
 
+struct GridCase {
+  std::string form;
+  std::string grid;
+  bool row_select;
+};
+
+// Every grid of the program; the editor's grid selects whole rows until a second subtitle
+// is shown beside the first, then single cells.
+const std::vector<GridCase>& Grids() {
+  static const std::vector<GridCase> grids = {
+      {"Felirat", "racs", true},
+      {"Felirat", "racs", false},
+      {"Forditas", "Racsef", false},
+      {"Forditas", "Racsff", false},
+  };
+  return grids;
+}
+
+TEST(TabKeys, TheTableNamesEveryGrid) {
+  Rig rig;
+  std::set<std::string> found;
+  for (ui::Form* form : rig.program.app.Forms()) {
+    for (ui::Control* c : form->AllControls()) {
+      if (c->Kind() == ui::ControlKind::kDbGrid)
+        found.insert(form->Name() + "." + c->Name());
+    }
+  }
+  for (const GridCase& grid : Grids())
+    found.erase(grid.form + "." + grid.grid);
+  for (const std::string& name : found)
+    ADD_FAILURE() << "not in the table: " << name;
+}
+
+// Tab and Shift+Tab, pressed again and again in a grid, reach the grid's neighbours in tab
+// order: at most one press per cell of the row, then the focus is out.
+TEST(TabKeys, TabAndShiftTabLeaveEveryGrid) {
+  for (const GridCase& c : Grids()) {
+    SCOPED_TRACE(c.form + "." + c.grid + (c.row_select ? " (whole rows)" : " (cells)"));
+    Rig rig;
+    rig.program.state.OpenMode = "mas";
+    ui::Form* form = FindForm(rig.program, c.form);
+    ASSERT_NE(form, nullptr);
+    auto* grid = dynamic_cast<ui::DbGrid*>(form->FindControl(c.grid));
+    ASSERT_NE(grid, nullptr);
+    rig.driver.OnModal(c.form, [&] {
+      MakeReachable(*grid);
+      grid->SetRowSelect(c.row_select);
+      for (bool forward : {true, false}) {
+        const char* what = forward ? "Tab" : "Shift+Tab";
+        grid->SetSelectedIndex(forward ? 0 : static_cast<int>(grid->Columns().size()) - 1);
+        ASSERT_TRUE(rig.driver.Focus(*grid)) << what;
+        const int most = static_cast<int>(grid->Columns().size()) + 1;
+        int presses = 0;
+        while (grid->Focused() && presses < most) {
+          rig.driver.Press(ui::keys::kTab, forward ? ui::ShiftState{} : ui::kShift);
+          ++presses;
+        }
+        EXPECT_EQ(form->ActiveControl(), Neighbour(*form, *grid, forward)) << what;
+        if (c.row_select) {
+          EXPECT_EQ(presses, 1) << what;
+        }
+      }
+      form->Close();
+    });
+    form->ShowModal();
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
 }  // namespace
 }  // namespace shell

@@ -169,6 +169,9 @@ void Control::Click() {
 
 void Control::DefaultKeyDown(Key, ShiftState) {}
 void Control::DefaultChar(char) {}
+void Control::DefaultTab(ShiftState) {
+  DefaultChar('\t');
+}
 bool Control::WantsKey(Key, ShiftState) const {
   return false;
 }

@@ -162,8 +162,12 @@ class Control {
   // by the form unless WantsKey says the control takes them).
   virtual void DefaultChar(char ch);
   // Whether the control takes this key itself instead of the form's default handling of
-  // Enter, Escape, Tab and the arrows (a memo takes Enter, a grid takes Tab).
+  // Enter, Escape, Tab and the arrows (a memo takes Enter, a grid takes Tab while it has a
+  // cell to move to).
   virtual bool WantsKey(Key key, ShiftState shift) const;
+  // A Tab the control takes itself (WantsKey), with its shift state: a grid moves to the
+  // next or, with Shift, the previous cell. By default the character goes to DefaultChar.
+  virtual void DefaultTab(ShiftState shift);
   virtual void DefaultMouseDown(MouseButton button, ShiftState shift, int x, int y);
   virtual void DefaultMouseUp(MouseButton button, ShiftState shift, int x, int y);
   virtual void DefaultDblClick(int x, int y);

@@ -313,18 +313,32 @@ void DbGrid::PaintCells() const {
   }
 }
 
-void DbGrid::MoveColumn(int direction) {
-  int n = static_cast<int>(columns_.size());
+int DbGrid::NextVisibleColumn(int direction) const {
+  const int n = static_cast<int>(columns_.size());
   for (int i = selected_index_ + direction; i >= 0 && i < n; i += direction) {
-    if (columns_[i].visible) {
-      SetSelectedIndex(i);
-      return;
-    }
+    if (columns_[i].visible)
+      return i;
   }
+  return -1;
 }
 
-bool DbGrid::WantsKey(Key key, ShiftState) const {
-  return key == keys::kTab && tabs_;
+void DbGrid::MoveColumn(int direction) {
+  const int next = NextVisibleColumn(direction);
+  if (next >= 0)
+    SetSelectedIndex(next);
+}
+
+// Tab moves between the cells of the current row while there is one to move to; past the
+// last cell (Shift+Tab: before the first) it is the form's, and the focus leaves the grid. A
+// grid that selects whole rows has no cells to move between.
+bool DbGrid::WantsKey(Key key, ShiftState shift) const {
+  if (key != keys::kTab || !tabs_ || row_select_)
+    return false;
+  return NextVisibleColumn(shift.Has(ShiftState::kShift) ? -1 : +1) >= 0;
+}
+
+void DbGrid::DefaultTab(ShiftState shift) {
+  MoveColumn(shift.Has(ShiftState::kShift) ? -1 : +1);
 }
 
 void DbGrid::DefaultKeyDown(Key key, ShiftState shift) {
@@ -378,11 +392,6 @@ void DbGrid::DefaultKeyDown(Key key, ShiftState shift) {
     default:
       break;
   }
-}
-
-void DbGrid::DefaultChar(char ch) {
-  if (ch == 9)
-    MoveColumn(+1);
 }
 
 void DbGrid::DefaultMouseDown(MouseButton button, ShiftState, int x, int y) {

@@ -128,6 +128,8 @@ class DbGrid : public Control {
   void SetTitles(bool on);
   bool Indicator() const { return indicator_; }
   void SetIndicator(bool on);
+  // Tab moves between the cells of the current row (never with RowSelect) and leaves the
+  // grid past the last one.
   bool TabsBetweenCells() const { return tabs_; }
   void SetTabsBetweenCells(bool on) { tabs_ = on; }
   bool ReadOnly() const { return true; }  // the grid never edits a cell
@@ -159,8 +161,8 @@ class DbGrid : public Control {
   std::function<void()> OnColEnter;
 
   void DefaultKeyDown(Key key, ShiftState shift) override;
-  void DefaultChar(char ch) override;
   bool WantsKey(Key key, ShiftState shift) const override;
+  void DefaultTab(ShiftState shift) override;
   void DefaultMouseDown(MouseButton button, ShiftState shift, int x, int y) override;
   void DefaultMouseUp(MouseButton button, ShiftState shift, int x, int y) override;
   void DefaultWheel(int steps) override;
@@ -169,6 +171,8 @@ class DbGrid : public Control {
   void DataEvent(const dataset::TableNotification& n);
   void KeepCurrentVisible();
   int ColumnLeft(int index) const;
+  // The visible column next to the current one in a direction (+1, -1); -1 when none.
+  int NextVisibleColumn(int direction) const;
   void MoveColumn(int direction);
 
   DataSource* source_ = nullptr;

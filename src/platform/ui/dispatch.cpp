@@ -166,7 +166,7 @@ void Application::DispatchChar(Form& form, Control& target, char ch, ShiftState 
       break;
     case 9:
       if (target.WantsKey(keys::kTab, shift)) {
-        target.DefaultChar(ch);
+        target.DefaultTab(shift);
       } else if (!shift.Has(ShiftState::kCtrl)) {
         form.SelectNext(!shift.Has(ShiftState::kShift));
       }

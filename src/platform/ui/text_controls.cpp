@@ -14,7 +14,46 @@ namespace {
 int Len(const std::string& s) {
   return static_cast<int>(s.size());
 }
+
+enum class CharClass { kWord, kBlank, kLineBreak, kOther };
+
+// Letters are the Latin ones of Windows-1250 (the accented and the Central European ones
+// included), not its quotes, dashes, signs and spacing accents.
+CharClass ClassOf(char ch) {
+  const auto byte = static_cast<unsigned char>(ch);
+  if (ch == '\r' || ch == '\n')
+    return CharClass::kLineBreak;
+  if (ch == ' ' || ch == '\t' || byte == 0xA0)
+    return CharClass::kBlank;
+  if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || text::IsDigit(ch) || ch == '_')
+    return CharClass::kWord;
+  const char32_t code = text::ToUnicode(byte);
+  if (code >= 0xC0 && code < 0x2B0 && code != 0xD7 && code != 0xF7)
+    return CharClass::kWord;
+  return CharClass::kOther;
+}
 }  // namespace
+
+TextSpan WordAt(std::string_view text, int pos) {
+  const int n = static_cast<int>(text.size());
+  pos = std::clamp(pos, 0, n);
+  // The character after the caret, unless the caret ends a word (or the text).
+  int at = pos;
+  if (at == n || (at > 0 && ClassOf(text[at - 1]) == CharClass::kWord &&
+                  ClassOf(text[at]) != CharClass::kWord)) {
+    --at;
+  }
+  if (at < 0 || ClassOf(text[at]) == CharClass::kLineBreak)
+    return {pos, 0};
+  const CharClass kind = ClassOf(text[at]);
+  int start = at;
+  while (start > 0 && ClassOf(text[start - 1]) == kind)
+    --start;
+  int end = at + 1;
+  while (end < n && ClassOf(text[end]) == kind)
+    ++end;
+  return {start, end - start};
+}
 
 TextBox::TextBox(Control& parent, std::string name, Rect bounds)
     : Control(parent, std::move(name), bounds) {
@@ -233,6 +272,18 @@ void TextBox::DefaultChar(char ch) {
   }
   if (AcceptsChar(ch))
     TypeText(std::string(1, ch));
+}
+
+void TextBox::DefaultDblClick(int, int) {
+  if (!Focused())
+    return;
+  const int caret = anchor_ == sel_start_ ? sel_start_ + sel_length_ : sel_start_;
+  const TextSpan word = WordAt(Text(), caret);
+  if (word.length == 0)
+    return;
+  sel_start_ = anchor_ = word.start;
+  sel_length_ = word.length;
+  Changed(Prop::kSelection);
 }
 
 // ---- Edit ---------------------------------------------------------------------------------

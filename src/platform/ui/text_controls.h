@@ -14,6 +14,17 @@
 
 namespace ui {
 
+// The span a double click selects around a caret position: the run of word characters
+// (letters of Windows-1250, digits, '_'), or of blanks, or of other signs, that the
+// character after the caret belongs to, or the one before it when the caret ends a word.
+// Never crosses a line break; empty in an empty text.
+struct TextSpan {
+  int start = 0;
+  int length = 0;
+  bool operator==(const TextSpan&) const = default;
+};
+TextSpan WordAt(std::string_view text, int pos);
+
 class TextBox : public Control {
  public:
   TextBox(Control& parent, std::string name, Rect bounds);
@@ -48,6 +59,8 @@ class TextBox : public Control {
 
   void DefaultKeyDown(Key key, ShiftState shift) override;
   void DefaultChar(char ch) override;
+  // A double click in the focused box selects the word at the caret the first click placed.
+  void DefaultDblClick(int x, int y) override;
 
  protected:
   // Whether a typed printable character is taken (a spin edit takes digits and signs).

@@ -34,6 +34,13 @@ inline constexpr Color kWindow = 0xFFFFFF;
 inline constexpr Color kWindowText = 0x000000;
 }  // namespace colors
 
+// How well one colour reads on another: the ratio of their relative luminances (sRGB), each
+// plus 0.05, from 1 (the same) to 21 (black and white).
+double ContrastRatio(Color a, Color b);
+// A text colour that reads on `background`: `text` itself when it has a contrast ratio of at
+// least 4.5 there, else black or white, whichever reads better.
+Color ReadableTextColor(Color background, Color text);
+
 struct Font {
   std::string name = "MS Sans Serif";
   int size = 11;  // pixel height

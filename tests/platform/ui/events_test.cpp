@@ -1,5 +1,7 @@
 // What setters fire, radio groups, spin-edit clamping, memo positions, labels, gauges.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +271,79 @@ TEST(Memo, PositionsCountALineBreakAsTwoCharacters) {
     drv.Type(c.typed);
     EXPECT_EQ(memo.Text(), c.text);
     EXPECT_EQ(memo.SelStart(), c.sel_start);
+  }
+}
+
+// The span a double click selects, in the texts the boxes hold: Hungarian row texts in
+// Windows-1250, time codes, a memo's CR LF lines.
+TEST(TextBoxes, WordAtFindsTheRunAroundTheCaret) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int pos;
+    ui::TextSpan expected;
+  };
+  const std::vector<Case> cases = {
+      {"inside a word with accents", "Első sor szövege", 11, {9, 7}},
+      {"a caret that ends a word takes that word", "Első sor szövege", 4, {0, 4}},
+      {"a caret that starts a word takes it", "Első sor szövege", 5, {5, 3}},
+      {"the end of the text", "Első sor szövege", 16, {9, 7}},
+      {"capitals of every accent", "ŐSZI ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP", 7, {5, 9}},
+      {"a run of blanks", "a   b", 2, {1, 3}},
+      {"a sign after a word: the word before it", "Igen, de", 4, {0, 4}},
+      {"a blank after a sign", "Igen, de", 5, {5, 1}},
+      {"quotes of the code page are not letters", "„Szia”", 0, {0, 1}},
+      {"the word inside the quotes", "„Szia”", 1, {1, 4}},
+      {"the digits of a time code", "00:00:01,000", 7, {6, 2}},
+      {"a word ends at a line break", "ab\r\ncd", 2, {0, 2}},
+      {"the word after a line break", "ab\r\ncd", 4, {4, 2}},
+      {"an empty line selects nothing", "ab\r\n\r\ncd", 4, {4, 0}},
+      {"an empty text", "", 0, {0, 0}},
+      {"a caret beyond the text counts as its end", "szó", 99, {0, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ui::WordAt(c.text, c.pos), c.expected);
+  }
+}
+
+// A double click in a text box selects the word at the caret its first click placed (the
+// headless driver places no caret: the test puts it there); a box that gave the focus away
+// on the click keeps what it had.
+TEST(TextBoxes, DoubleClickSelectsTheWordAtTheCaret) {
+  struct Case {
+    const char* name;
+    bool memo;
+    std::string text;
+    int caret;
+    bool gives_focus_away;
+    const char* selected;
+  };
+  const std::vector<Case> cases = {
+      {"the row text", true, "Kérem, várjon!\r\nMindjárt jövök.", 19, false, "Mindjárt"},
+      {"a search box", false, "szöveg keresése", 3, false, "szöveg"},
+      {"a replace box", false, "mit cserél", 10, false, "cserél"},
+      {"a path box that hands the focus to its grid", false, "/home/film.srt", 7, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::headless::Driver drv;
+    ui::Form form(drv.App(), "F");
+    ui::Edit edit{form, "Edit", {0, 0, 200, 21}};
+    ui::Memo memo{form, "Memo", {0, 30, 200, 100}};
+    ui::Button other{form, "Other", {0, 140, 75, 25}};
+    ui::TextBox& box = c.memo ? static_cast<ui::TextBox&>(memo) : edit;
+    int double_clicks = 0;
+    box.OnDblClick = [&] { ++double_clicks; };
+    if (c.gives_focus_away)
+      box.OnMouseDown = [&](ui::MouseButton, ui::ShiftState, int, int) { other.SetFocus(); };
+    box.SetText(c.text);
+    form.Show();
+    drv.Focus(box);
+    box.SetSelStart(c.caret);
+    ASSERT_TRUE(drv.DoubleClick(box));
+    EXPECT_EQ(box.SelText(), c.selected);
+    EXPECT_EQ(double_clicks, 1);
   }
 }
 

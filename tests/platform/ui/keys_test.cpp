@@ -1,5 +1,7 @@
 // Key dispatch: hook, shortcuts, key handlers, characters, default behaviour, key-up.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -278,23 +280,70 @@ TEST(KeyDispatch, KeyUpReachesOnlyTheWindowThatSawTheKeyDown) {
   EXPECT_EQ(w.drv.Verify(), "");
 }
 
-// Only a control made to take tabs keeps them: a grid between cells.
-TEST(KeyDispatch, AGridThatTakesTabsKeepsThem) {
-  for (bool tabs : {true, false}) {
-    SCOPED_TRACE(tabs ? "tabs between cells" : "no tabs");
+// A grid that takes tabs keeps them while it has a cell to move to in the current row, and
+// the focus leaves it past the last cell (Shift+Tab: before the first) to the neighbours in
+// tab order, as it leaves any other control: a grid never traps the focus. The grid stands
+// last in the form's tab order, so Tab goes round to the edit and Shift+Tab to the last
+// button; its columns are the editor's, the start column hidden.
+TEST(KeyDispatch, TabMovesThroughAGridsCellsAndLeavesItPastTheLast) {
+  struct Case {
+    const char* name;
+    bool tabs;
+    bool row_select;
+    bool columns;
+    int start_column;
+    bool forward;
+    // After each key: the focused control and, while it is the grid, its column.
+    std::vector<std::string> steps;
+  };
+  const std::vector<Case> cases = {
+      {"Tab to the last cell, then out", true, false, true, 0, true, {"racs 2", "racs 3", "Edit1"}},
+      {"Shift+Tab to the first cell, then out",
+       true,
+       false,
+       true,
+       3,
+       false,
+       {"racs 2", "racs 0", "Bcancel3"}},
+      {"Tab on the last cell leaves at once", true, false, true, 3, true, {"Edit1"}},
+      {"Shift+Tab on the first cell leaves at once", true, false, true, 0, false, {"Bcancel3"}},
+      {"whole-row selection has no cells to move between", true, true, true, 0, true, {"Edit1"}},
+      {"whole-row selection, Shift+Tab", true, true, true, 0, false, {"Bcancel3"}},
+      {"a grid that takes no tabs", false, false, true, 0, true, {"Edit1"}},
+      {"a grid without columns", true, false, false, 0, true, {"Edit1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     ui::headless::Driver drv;
     Trace trace;
     KeyForm form{drv.App(), trace};
     ui::DbGrid racs{form, "racs", {220, 8, 150, 100}};
-    racs.SetTabsBetweenCells(tabs);
+    if (c.columns) {
+      for (const char* field : {"Sorszam", "Kezdes", "Befejezes", "Szoveg"})
+        racs.AddColumn({.field = field, .title = field});
+      racs.SetColumnVisible(1, false);
+    }
+    racs.SetTabsBetweenCells(c.tabs);
+    racs.SetRowSelect(c.row_select);
+    racs.SetSelectedIndex(c.start_column);
+    std::vector<std::string> keys_seen;
     racs.OnKeyDown = [&](ui::Key& key, ui::ShiftState) {
-      trace.push_back("grid " + std::to_string(key));
+      keys_seen.push_back(std::to_string(key));
     };
     form.Show();
-    drv.Focus(racs);
-    drv.KeyDown(ui::keys::kTab);
-    EXPECT_EQ(racs.Focused(), tabs);
-    EXPECT_EQ(Join(trace), tabs ? "grid 9" : "");
+    ASSERT_TRUE(drv.Focus(racs));
+    std::vector<std::string> steps;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      drv.Press(ui::keys::kTab, c.forward ? ui::ShiftState{} : ui::kShift);
+      const ui::Control* focus = form.ActiveControl();
+      std::string step = focus != nullptr ? focus->Name() : "(form)";
+      if (focus == &racs)
+        step += " " + std::to_string(racs.SelectedIndex());
+      steps.push_back(step);
+    }
+    EXPECT_EQ(steps, c.steps);
+    // The grid's own key handler sees only the tabs it keeps.
+    EXPECT_EQ(keys_seen.size(), c.steps.size() - 1);
   }
 }
 

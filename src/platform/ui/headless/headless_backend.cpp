@@ -49,7 +49,8 @@ int HeadlessBackend::TextHeight(const Font& font) {
 FrameMetrics HeadlessBackend::Frame(const Form& form) {
   if (form.GetBorderStyle() == BorderStyle::kNone)
     return {};
-  FrameMetrics m{4, 26, 4, 4, 0};
+  FrameMetrics m = frame_;
+  m.menu_bar = 0;
   if (const MainMenu* menu = form.Menu()) {
     for (const MenuItem* item : menu->Items()) {
       if (item->Visible()) {

@@ -3,7 +3,7 @@
 //
 // Text metrics: a character is (size + 1) / 2 pixels wide, a line size + 3 pixels high.
 // Frame: 4 pixels around, 26 at the top (title bar), 20 more for a main menu; none for a
-// form without border.
+// form without border. A test may give bordered windows another frame.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,9 @@ class HeadlessBackend : public Backend {
   void SetApplication(Application* app) { app_ = app; }
   void SetScreenSize(int width, int height);
   void SetPlaces(std::vector<desktop::Place> places) { places_ = std::move(places); }
+  // The frame of a bordered window from now on, as a window manager draws its own (the
+  // menu bar is added as before).
+  void SetWindowFrame(FrameMetrics frame) { frame_ = frame; }
 
   // ---- Modal script --------------------------------------------------------------------
   void QueueModalStep(std::string form_name, std::function<void()> step);
@@ -100,6 +103,7 @@ class HeadlessBackend : public Backend {
   Application* app_ = nullptr;
   int screen_width_ = 1280;
   int screen_height_ = 1024;
+  FrameMetrics frame_{4, 26, 4, 4, 0};
   Cursor cursor_ = Cursor::kDefault;
   std::vector<desktop::Place> places_;
   std::deque<Step> steps_;

@@ -13,6 +13,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/qt/conversions.h"
+#include "platform/ui/qt/focus_marks.h"
 
 namespace ui::qt {
 
@@ -211,10 +212,61 @@ class TitleHeader : public QHeaderView {
   DbGrid& grid_;
 };
 
+// The table view; a focused grid shows the focus frame around its cells and around the
+// current row (or, without whole-row selection, the current cell).
 class GridView : public QTableView {
  public:
-  using QTableView::QTableView;
+  GridView(DbGrid& grid, QWidget* parent) : QTableView(parent), grid_(grid) {}
   void Relayout() { updateGeometries(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTableView::paintEvent(event);
+    if (!grid_.Focused())
+      return;
+    QPainter painter(viewport());
+    DrawFocusFrame(painter, viewport()->rect(), ToQColor(grid_.GetColor()));
+    const QRect current = CurrentRect();
+    if (!current.isEmpty()) {
+      const int line = CurrentLine();
+      const int column = grid_.RowSelect() ? FirstVisibleColumn() : grid_.SelectedIndex();
+      const QColor under = ToQColor(grid_.PaintedCell(line, column).brush);
+      DrawFocusFrame(painter, current, under, 1);
+    }
+  }
+
+ private:
+  // The current row's line among the grid's visible lines; 0 when it is not shown.
+  int CurrentLine() const {
+    const dataset::RowTable* t = grid_.Table();
+    if (t == nullptr || !t->Active() || t->RecNo() < 1)
+      return 0;
+    const int line = t->RecNo() - grid_.TopRow() + 1;
+    return line >= 1 && line <= grid_.VisibleRowCount() ? line : 0;
+  }
+  int FirstVisibleColumn() const {
+    for (int i = 0; i < static_cast<int>(grid_.Columns().size()); ++i) {
+      if (grid_.Column(i).visible)
+        return i;
+    }
+    return -1;
+  }
+  // The current row, or cell, in the viewport.
+  QRect CurrentRect() const {
+    const int line = CurrentLine();
+    if (line == 0 || model() == nullptr)
+      return {};
+    const int row = grid_.TopRow() + line - 2;
+    QRect rect;
+    for (int i = 0; i < static_cast<int>(grid_.Columns().size()); ++i) {
+      if (!grid_.Column(i).visible || (!grid_.RowSelect() && i != grid_.SelectedIndex()))
+        continue;
+      rect = rect.united(visualRect(model()->index(row, i)));
+    }
+    return rect.intersected(viewport()->rect());
+  }
+
+  DbGrid& grid_;
 };
 
 class GridPeer : public Peer {
@@ -222,7 +274,7 @@ class GridPeer : public Peer {
   GridPeer(DbGrid& grid, QWidget* parent)
       : Peer(grid, new QWidget(parent)),
         grid_(grid),
-        view_(new GridView(Widget())),
+        view_(new GridView(grid, Widget())),
         adapter_(new GridAdapter(grid)),
         bar_(new QScrollBar(Qt::Vertical, Widget())) {
     adapter_->setParent(view_);

@@ -34,6 +34,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/lists.h"
 #include "platform/ui/qt/conversions.h"
+#include "platform/ui/qt/focus_marks.h"
 #include "platform/ui/qt/grid_peer.h"
 #include "platform/ui/text_controls.h"
 
@@ -121,6 +122,10 @@ void Peer::ApplyCommon(Prop what) {
       break;
     case Prop::kHint:
       widget_->setToolTip(ToQString(c.Hint()));
+      break;
+    case Prop::kFocus:
+      // The focus frame comes or goes.
+      widget_->update();
       break;
     default:
       break;
@@ -512,10 +517,26 @@ QString MemoText(const std::string& text) {
   return ToQString(plain);
 }
 
+// A memo's text area: the focus frame is drawn over the text area itself, as the memo's own
+// border is a single pixel.
+class MemoEdit : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPlainTextEdit::paintEvent(event);
+    if (!hasFocus() || !isEnabled())
+      return;
+    QPainter painter(viewport());
+    DrawFocusFrame(painter, viewport()->rect(), palette().color(QPalette::Base));
+  }
+};
+
 class MemoPeer : public Peer {
  public:
   MemoPeer(Memo& memo, QWidget* parent)
-      : Peer(memo, new QPlainTextEdit(parent)),
+      : Peer(memo, new MemoEdit(parent)),
         memo_(memo),
         edit_(static_cast<QPlainTextEdit*>(Widget())) {
     edit_->setUndoRedoEnabled(false);
@@ -547,6 +568,9 @@ class MemoPeer : public Peer {
       case Prop::kColor:
       case Prop::kFont:
         SetColors(edit_, false, memo_.GetColor(), memo_.GetFont().color, true);
+        break;
+      case Prop::kFocus:
+        edit_->viewport()->update();
         break;
       default:
         break;
@@ -650,10 +674,11 @@ class SpinEditPeer : public Peer {
 // ---- Lists
 // ------------------------------------------------------------------------------------------
 
-// The dotted focus rectangle of a list item, light on a selected item, dark on the others.
+// The focus on a list item: a solid line around it, white on the selected (navy) item, black
+// on the others; a focused list also has the focus frame around it, even when it is empty.
 void DrawFocusRect(QPainter& p, QRect rect, bool on_selection) {
   p.save();
-  p.setPen(QPen(on_selection ? QColor(255, 255, 255) : QColor(0, 0, 0), 1, Qt::DotLine));
+  p.setPen(QPen(on_selection ? QColor(255, 255, 255) : QColor(0, 0, 0), 1, Qt::SolidLine));
   p.setBrush(Qt::NoBrush);
   p.drawRect(rect.adjusted(0, 0, -1, -1));
   p.restore();
@@ -807,7 +832,9 @@ class ListBoxWidget : public QWidget {
     syncing_ = true;
     const int max_top = std::max(0, list_.Count() - list_.VisibleItemCount());
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    bar_->setGeometry(width() - extent - 1, 1, extent, std::max(0, height() - 2));
+    // Inside the focus frame.
+    bar_->setGeometry(width() - extent - kFocusFrameWidth, kFocusFrameWidth, extent,
+                      std::max(0, height() - 2 * kFocusFrameWidth));
     bar_->setRange(0, max_top);
     bar_->setPageStep(list_.VisibleItemCount());
     bar_->setValue(list_.TopIndex());
@@ -841,6 +868,8 @@ class ListBoxWidget : public QWidget {
     }
     p.setPen(QColor(130, 135, 144));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (list_.Focused())
+      DrawFocusFrame(p, rect(), ToQColor(list_.GetColor()));
   }
 
  private:
@@ -934,6 +963,8 @@ class ListViewWidget : public QWidget {
     }
     p.setPen(QColor(130, 135, 144));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (view_.Focused())
+      DrawFocusFrame(p, rect(), ToQColor(view_.GetColor()));
   }
 
  private:

@@ -31,6 +31,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/qt/conversions.h"
+#include "platform/ui/qt/focus_marks.h"
 #include "platform/ui/qt/peers.h"
 #include "platform/ui/timer.h"
 
@@ -289,6 +290,25 @@ class FormPeer : public Peer {
 
   const FrameMetrics& UsedFrame() const { return used_frame_; }
 
+  // From the showing of the window until it is first exposed the window manager places it;
+  // a move it makes meanwhile is not the user's.
+  bool placing = false;
+  // The window manager put a shown window elsewhere than the model placed it (its own
+  // placement of a window shown again): the window goes where the model says, as long as
+  // that lies on the screen (else the window manager's place stands).
+  void KeepModelPlace() {
+    placing = false;
+    if (!window_->isVisible() || form_.GetWindowState() != WindowState::kNormal)
+      return;
+    const QRect outer(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || !screen->geometry().contains(outer))
+      return;
+    const QPoint placed(outer.left() + used_frame_.left, outer.top() + used_frame_.top);
+    if (window_->geometry().topLeft() != placed)
+      ApplyGeometry();
+  }
+
   Qt::WindowStates QtState() const {
     switch (form_.GetWindowState()) {
       case WindowState::kMinimized:
@@ -457,11 +477,17 @@ class QtBackend final : public QObject, public Backend {
         }
         break;
       case WindowState::kNormal:
+        peer->placing = true;
         window->show();
         break;
     }
     if (QWindow* handle = window->windowHandle())
       handles_[handle] = &form;
+  }
+
+  bool Placing(const Form& form) const {
+    FormPeer* peer = WindowPeer(form);
+    return peer != nullptr && peer->placing;
   }
 
   // Before the window is shown: the window system reads it then.
@@ -794,9 +820,11 @@ class QtBackend final : public QObject, public Backend {
       return;
     Form* form = it->second;
     Refit(*form);
+    FormPeer* peer = WindowPeer(*form);
+    if (peer != nullptr && peer->placing)
+      peer->KeepModelPlace();
     if (!expose_pending_.insert(form).second)
       return;
-    FormPeer* peer = WindowPeer(*form);
     if (peer == nullptr)
       return;
     Post(peer->Window(), [this](Form& f) {
@@ -995,7 +1023,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
   if (applying || !event->spontaneous() || isMinimized() ||
       form_.GetWindowState() == WindowState::kMaximized)
     return;
-  if (backend_.Refit(form_))
+  if (backend_.Refit(form_) || backend_.Placing(form_))
     return;
   if (x() != form_.Left() || y() != form_.Top())
     form_.SetBounds(x(), y(), form_.Width(), form_.Height());
@@ -1029,7 +1057,7 @@ std::unique_ptr<ui::Backend> MakeQtBackend(int& argc, char** argv) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   auto app = std::make_unique<QApplication>(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(MakeProgramStyle());
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setFont(ToQFont(Font{}));
   QPalette palette = QApplication::style()->standardPalette();
