@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "files/cd2cd1.h"
 #include "files/editor_rig.h"
 #include "files/kereses.h"
 #include "files/open_flow.h"
 #include "shell/hibaki.h"
+#include "support/working_folder.h"
 #include "translation/ford_elott.h"
 #include "translation/forditas.h"
 
@@ -112,6 +114,39 @@ TEST(OpenWindow, OffersTheExtensionsOfTheTimeBaseForASecondText) {
     EXPECT_EQ(window.filelistbox.Directory(), files.folder.path());
     EXPECT_EQ(rig.state().OpenWindowResult, "ki");
     window.Close();
+  }
+}
+
+// A user who starts the program in the folder of the subtitles finds the open window and the
+// join's part chooser there until a subtitle gives its own folder.
+TEST(OpenWindow, StartsInTheWorkingFolderUntilASubtitleGivesItsFolder) {
+  struct Case {
+    const char* name;
+    bool subtitle_folder;  // a subtitle was opened from `elsewhere`
+  };
+  for (const Case& c : {Case{"no subtitle yet", false}, Case{"a subtitle's folder", true}}) {
+    SCOPED_TRACE(c.name);
+    Files files;
+    TempFolder elsewhere;
+    test_support::WorkingFolderScope started_in(files.folder.path());
+    EditorRig rig;
+    if (c.subtitle_folder)
+      rig.SetDocument(elsewhere / "film.srt");
+    const std::filesystem::path expected =
+        c.subtitle_folder ? elsewhere.path() : files.folder.path();
+
+    rig.editor().BtallozasClick();
+    TKereses& window = OpenWindow(rig);
+    EXPECT_EQ(window.DirectoryListBox1.Directory(), expected);
+    EXPECT_EQ(window.filelistbox.Directory(), expected);
+    window.Close();
+
+    rig.driver.OnModal("Cd2cd1", [&] {
+      EXPECT_EQ(rig.program.Cd2cd1->DirectoryListBox1.Directory(), expected);
+      rig.driver.Click(rig.program.Cd2cd1->Button2);
+    });
+    rig.editor().BfilekiClick();
+    EXPECT_EQ(rig.driver.Verify(), "");
   }
 }
 
