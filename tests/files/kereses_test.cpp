@@ -306,6 +306,54 @@ TEST(OpenFlow, ResultListComesAboveTheWindowThatOpenedTheFile) {
   }
 }
 
+// While the list of a read's problems is shown, the grid behind it already shows the rows read,
+// from the first, and the gauge is gone: for a main text and for a second text.
+TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
+  struct Case {
+    const char* name;
+    const char* main;  // read first; "" for none
+    const char* file;  // read with the problems listed
+    bool second_text;
+    std::vector<std::string> first_row;  // start, end, text, second text in the grid
+  };
+  const std::vector<Case> cases = {
+      {"main text", "", "repaired.srt", false, {"00:00:01,000", "00:00:02,000", "A", ""}},
+      {"a text past its field",
+       "",
+       "long.srt",
+       false,
+       {"00:00:01,000", "00:00:02,000", std::string(220, 'L'), ""}},
+      {"second text",
+       "time.srt",
+       "long.srt",
+       true,
+       {"00:00:01,000", "00:00:02,000", "A", std::string(220, 'L')}},
+  };
+  Files files;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorRig rig;
+    editor::TFelirat& f = rig.editor();
+    if (*c.main != '\0')
+      Open(rig, files.folder.path(), c.main);
+    bool shown = false;
+    rig.driver.OnModal("Hibaki", [&] {
+      shown = true;
+      EXPECT_FALSE(f.cds.ControlsDisabled());
+      EXPECT_EQ(f.cds.RecNo(), 1);
+      EXPECT_FALSE(f.Fszazalek.Visible());
+      std::vector<std::string> painted;
+      for (const char* field : {"Kezdes", "Befejezes", "Szoveg", "Szoveg2"})
+        painted.push_back(f.racs.PaintedCell(1, f.racs.ColumnOfField(field)).text);
+      EXPECT_EQ(painted, c.first_row);
+      rig.driver.Click(rig.program.Hibaki->Button1);
+    });
+    Open(rig, files.folder.path(), c.file, c.second_text);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
 TEST(OpenFlow, SetsTheEditorUpByWhatWasRead) {
   struct Case {
     const char* name;
