@@ -89,7 +89,8 @@ constexpr P kGroupsSmall[] = {
 // The row panel, the same in every layout: the time boxes clear of their captions, the
 // buttons below them and wide enough for their captions, the check boxes for theirs. The letter
 // limit `SEbetu` goes into the blanks of the caption of `Cbtobb` once the fonts are known (see
-// PlaceInBlankRun).
+// PlaceInBlankRun). "Beszúráskor: üres sor" ends the row of buttons, so that the two flag
+// counters beside the colouring boxes have room for seven digits each (PlaceFlagCounters).
 constexpr P kRowPanel[] = {
     {"Esorszam", 74, 16, 60, 21},     {"kezdes", 74, 42, 90, 21},
     {"befejezes", 74, 68, 90, 21},    {"kulonbseg", 74, 94, 90, 21},
@@ -103,9 +104,9 @@ constexpr P kRowPanel[] = {
     {"BTobbCheck", 539, 116, 20, 20}, {"SBSub", 565, 116, 25, 20},
     {"SBNonSub", 565, 116, 25, 20},
 
-    {"cburessor", 8, 140, 140, 17},   {"CBdelete", 150, 140, 184, 17},
-    {"Cbtobb", 336, 140, 180, 17},    {"Lbetu", 518, 141},
-    {"CB3sor", 556, 140, 132, 17},    {"Lsor", 692, 141},
+    {"cburessor", 594, 117, 138, 17}, {"CBdelete", 8, 140, 184, 17},
+    {"Cbtobb", 196, 140, 180, 17},    {"Lbetu", kKeep, 141},
+    {"CB3sor", kKeep, 140, 136, 17},  {"Lsor", kKeep, 141},
 };
 
 // The top bar and the left column, 1280x1024 and 1024x768.
@@ -280,6 +281,16 @@ void Append(std::vector<Placement>& to, std::span<const Placement> rows) {
   to.insert(to.end(), rows.begin(), rows.end());
 }
 
+// The flag counters right of their colouring boxes' captions; the second box stands after the
+// room the first counter needs for seven digits, whatever it shows now.
+void PlaceFlagCounters(FeliratForm& f) {
+  constexpr int kGap = 8;
+  PlaceRightOfCaption(f.Cbtobb, f.Lbetu);
+  const int counter_room = f.App().TextWidth(f.Lbetu.GetFont(), "(9999999)");
+  f.CB3sor.SetLeft(f.Lbetu.Left() + counter_room + kGap);
+  PlaceRightOfCaption(f.CB3sor, f.Lsor);
+}
+
 // The window-wide step of the film area that hides the overlay texts.
 void HideFilmOverlay(FeliratForm& f) {
   for (ui::Label* overlay : {&f.st1, &f.st2, &f.st3})
@@ -412,6 +423,12 @@ void PlaceRightOf(const ui::Control& caption, ui::Control& value) {
   value.SetTop(caption.Top());
 }
 
+void PlaceRightOfCaption(const ui::CheckBox& box, ui::Control& value) {
+  constexpr int kGap = 4;
+  value.SetLeft(box.Left() + kCheckBoxTextOffset +
+                box.App().TextWidth(box.GetFont(), box.Caption()) + kGap);
+}
+
 void PlaceInBlankRun(const ui::CheckBox& box, ui::Control& inside) {
   const std::string& caption = box.Caption();
   size_t run_start = caption.size();
@@ -488,6 +505,7 @@ void FeliratForm::LayoutFor(Layout layout, LayoutShow show, bool film) {
   PlaceRightOf(Lkarakter, sordarab);
   PlaceRightOf(Lkarakter2, sordarab2);
   PlaceInBlankRun(Cbtobb, SEbetu);
+  PlaceFlagCounters(*this);
 
   if (show == LayoutShow::kIgen) {
     const int rows_without_scroll_bar = layout == Layout::k800 ? 10 : 15;

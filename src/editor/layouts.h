@@ -98,6 +98,10 @@ inline constexpr int kCheckBoxTextOffset = 18;
 // Puts `value` on the line of `caption`, just right of the caption's text as the font shows it.
 void PlaceRightOf(const ui::Control& caption, ui::Control& value);
 
+// Puts `value` on the line of the check box `box`, just right of the box's caption text as the
+// font shows it.
+void PlaceRightOfCaption(const ui::CheckBox& box, ui::Control& value);
+
 // Centres `inside` over the first run of blanks in the caption of `box`, as the font shows
 // them, so that the caption's words stay readable on both sides of it.
 void PlaceInBlankRun(const ui::CheckBox& box, ui::Control& inside);

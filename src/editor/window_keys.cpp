@@ -5,6 +5,7 @@
 #include "editor/felirat.h"
 #include "editor/rules/window_rules.h"
 #include "formats/document_path.h"
+#include "platform/desktop/file_probes.h"
 #include "shell/program.h"
 
 namespace editor {
@@ -260,8 +261,9 @@ void TFelirat::ButolsoClick() {
 
 void TFelirat::BFPSClick() {
   TAviKi& avi = *program_.AviKi;
-  if (!program_.state.CurrentDirectory.empty())
-    avi.DirectoryListBox2.SetDirectory(program_.state.CurrentDirectory.Path());
+  const files::ShownPath& folder = program_.state.CurrentDirectory;
+  // The subtitle's folder; before any subtitle, the folder the program was started from.
+  avi.DirectoryListBox2.SetDirectory(folder.empty() ? desktop::FileWindowStart({}) : folder.Path());
   program_.state.AviPurpose = shell::avi_purpose::kFps;
   avi.SetCaption("Fps érték kinyerése Avi file-ból");
   avi.ShowModal();

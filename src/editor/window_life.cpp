@@ -135,6 +135,9 @@ void TFelirat::FormActivate() {
     GB12.Show();
     RB12cd2.SetChecked(true);
     state.InternalUpdate = false;
+    // The join panel comes back once, on the way back from the join dialogs; a later return
+    // to the editor (from the open window, the detailed search) shows the row panel again.
+    state.OpenMode = shell::open_mode::kMas;
   } else {
     GB1.Show();
     state.InternalUpdate = true;

@@ -49,8 +49,7 @@ void TCd2cd1::FormActivate() {
   first_offered_.clear();
   second_offered_.clear();
   // The lists open in the current folder, listed, as the open window's do.
-  DirectoryListBox1.SetDirectory(
-      desktop::StartFolder(program_.state.CurrentDirectory.Path(), desktop::HomeFolder()));
+  DirectoryListBox1.SetDirectory(desktop::FileWindowStart(program_.state.CurrentDirectory.Path()));
   Eelsofile.SetText("");
   Emasodikfile.SetText("");
   Bervenyesit.SetEnabled(false);

@@ -110,7 +110,7 @@ void TFileneve::FormActivate() {
   e1.SetText("");
   offered_name_.clear();
   flb.Update();
-  dlb.SetDirectory(desktop::StartFolder(state.CurrentDirectory.Path(), desktop::HomeFolder()));
+  dlb.SetDirectory(desktop::FileWindowStart(state.CurrentDirectory.Path()));
 
   const std::string& caller = state.FileDialogCaller;
   if (caller == shell::file_dialog_caller::kFelirat) {
@@ -170,7 +170,11 @@ void TFileneve::BokClick() {
   }
   std::error_code error;
   if (fs::exists(fs::symlink_status(target, error))) {
-    shell::AskYesNo(program_, "Létező file", "Már létezik a file!", "Felülírjam?");
+    // Over the subtitle being edited (an export of a .sub to a layout of the same extension
+    // offers its own name) Enter must not replace it.
+    const bool edited_file = fs::equivalent(target, state.CurrentFilePath.Path(), error);
+    shell::AskYesNo(program_, "Létező file", "Már létezik a file!", "Felülírjam?",
+                    edited_file ? shell::FirstAnswer::kNem : shell::FirstAnswer::kIgen);
   }
   if (state.DialogReply != shell::dialog_reply::kIgen &&
       state.DialogReply != shell::dialog_reply::kFelulir)

@@ -89,13 +89,15 @@ void RunJoin(shell::Program& program) {
   bool saved = false;
   {
     shell::ControlsOffScope detached(editor.cds);
-    if (ReadBothParts(program, first, second)) {
-      state.CurrentFilePath = JoinedFile(program);
+    const bool read = ReadBothParts(program, first, second);
+    // The document is the joined file from here on: a save that fails names it.
+    state.CurrentFilePath = JoinedFile(program);
+    state.CurrentFileName = state.CurrentFilePath.NameText();
+    if (read) {
       saved = SaveMainSubtitle(program, MainSave::kConfirmed);
     } else {
       // Half a join is not saved: the target file stays as it was.
       shell::ShowError(program, "Hiba", "A file-t nem tudtam beolvasni!", state.ReadErrorDetail);
-      state.CurrentFilePath = JoinedFile(program);
     }
     editor.cds.First();
   }

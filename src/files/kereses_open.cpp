@@ -48,8 +48,7 @@ void TKereses::FormActivate() {
   e1.SetText("");
   state.OpenWindowResult = shell::open_window_result::kKi;
   filelistbox.Update();
-  DirectoryListBox1.SetDirectory(
-      desktop::StartFolder(state.CurrentDirectory.Path(), desktop::HomeFolder()));
+  DirectoryListBox1.SetDirectory(desktop::FileWindowStart(state.CurrentDirectory.Path()));
   FilterComboBox1.SetFilter(OpenWindowFilter(OpeningSecondText, program_.Felirat->TimeBase()));
   DriveComboBox1.RemovePlacesOfType({desktop::PlaceType::kRemovable});
 }

@@ -47,6 +47,8 @@ SubtitleRead ReadFileIntoEditor(shell::Program& program, const std::filesystem::
     table.MergeChangeLog();
   }
   editor.Fszazalek.SetVisible(false);
+  // The grid shows the rows read (from the first) behind the list of their problems.
+  ShowReadReport(program, read);
   return read;
 }
 

@@ -219,13 +219,13 @@ SubtitleRead ReadWhole(shell::Program& program, const std::filesystem::path& fil
   ApplyRead(program, input, read, join_flag);
 
   program.Kereses->ReadErrorsListed = listed;
+  SubtitleRead done{read.kind, desktop::FileError::kNone};
   if (listed) {
     list.SetCaption(shell::kReadProblemsCaption);
     list.SetLabelsVisible(true);
-    if (!editor.Beolvas.Checked())
-      list.ShowReport();
+    done.report_due = !editor.Beolvas.Checked();
   }
-  return {read.kind, desktop::FileError::kNone};
+  return done;
 }
 
 }  // namespace
@@ -245,9 +245,16 @@ SubtitleRead ReadSubtitle(shell::Program& program, const std::filesystem::path& 
   }
 }
 
+void ShowReadReport(shell::Program& program, const SubtitleRead& read) {
+  if (read.report_due)
+    program.Hibaki->ShowReport();
+}
+
 std::string ReadSubtitleFile(shell::Program& program, const std::filesystem::path& file,
                              int join_flag) {
-  return ReadSubtitle(program, file, join_flag).kind;
+  const SubtitleRead read = ReadSubtitle(program, file, join_flag);
+  ShowReadReport(program, read);
+  return read.kind;
 }
 
 std::string ReadSubtitleFile(shell::Program& program, int join_flag) {

@@ -5,7 +5,7 @@
 // (formats/subtitle_parse.h), the gauge stepped a hundred times per file as they are; then the
 // result is put into the editor in one place: the new rows appended in one batch, the problems
 // in the result list (shown at the end unless the editor's option "Beolvasáskor a hibák ne
-// jelenjenek meg" is ticked), the stop message, the counters.
+// jelenjenek meg" is ticked; see ReadSubtitle), the stop message, the counters.
 //
 // The caller raises InternalUpdate and detaches the table's controls around it (see
 // read_into_editor.h for the sequence the open driver runs).
@@ -31,6 +31,9 @@ struct SubtitleRead {
   std::string kind;
   desktop::FileError file_error = desktop::FileError::kNone;
   bool out_of_memory = false;
+  // Problems were listed and the result list is to be shown (the editor's option to keep it
+  // back is not ticked).
+  bool report_due = false;
 };
 
 // Reads `file`. `join_flag` is 0, or 1 while the second part of a join is read: its rows are
@@ -40,9 +43,14 @@ struct SubtitleRead {
 // A UTF-16LE file and a UTF-8 file (with a byte-order mark, or without one when it holds
 // multi-byte UTF-8 sequences and nothing else) are read as the Windows-1250 text they hold, with
 // a notice in the result list that the file is to be saved again.
+//
+// The result list is left to the caller to show (report_due, ShowReadReport), so that it can
+// bring the grid up to date first.
 SubtitleRead ReadSubtitle(shell::Program& program, const std::filesystem::path& file,
                           int join_flag);
-// The same, giving the kind code only.
+// Shows the result list of a read whose report is due.
+void ShowReadReport(shell::Program& program, const SubtitleRead& read);
+// The same as ReadSubtitle, showing the result list at once and giving the kind code only.
 std::string ReadSubtitleFile(shell::Program& program, const std::filesystem::path& file,
                              int join_flag);
 // Reads the file named by CurrentFilePath.

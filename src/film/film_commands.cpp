@@ -10,6 +10,7 @@
 #include "formats/document_path.h"
 #include "platform/base/scope.h"
 #include "platform/dataset/row_table.h"
+#include "platform/desktop/file_probes.h"
 #include "platform/text/text.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
@@ -103,8 +104,12 @@ void FilmPlayer::OpenFilmWindow() {
     return;
   editor::TFelirat& f = *editor_;
   editor::TAviKi& avi = *program_.AviKi;
-  if (!f.Efilenev.Text().empty() && !program_.state.CurrentDirectory.empty())
-    avi.DirectoryListBox2.SetDirectory(program_.state.CurrentDirectory.Path());
+  const files::ShownPath& folder = program_.state.CurrentDirectory;
+  // The subtitle's folder; before any subtitle, the folder the program was started from.
+  if (folder.empty())
+    avi.DirectoryListBox2.SetDirectory(desktop::FileWindowStart({}));
+  else if (!f.Efilenev.Text().empty())
+    avi.DirectoryListBox2.SetDirectory(folder.Path());
   if (!f.wmp1.Visible())
     ShowFilmView();
   f.Fshow.SetChecked(true);

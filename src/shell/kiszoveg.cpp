@@ -153,8 +153,16 @@ void TKiszoveg::Prepare(std::string_view caption, std::string_view icon, std::st
   Bmegsem.SetLeft(250);
 
   // Each message starts on its first button, whatever the previous one was answered with.
+  Bigen.SetDefault(true);
+  Bnem.SetDefault(false);
   SetActiveControl(nullptr);
   exit_save_requested_ = false;
+}
+
+void TKiszoveg::StartOnNem() {
+  Bigen.SetDefault(false);
+  Bnem.SetDefault(true);
+  SetActiveControl(&Bnem);
 }
 
 bool TKiszoveg::TakeExitSaveRequest() {

@@ -22,6 +22,9 @@ class TKiszoveg : public ui::Form {
   // message left it when `icon` is not one of the three kinds. Showing is ShowBox's.
   void Prepare(std::string_view caption, std::string_view icon, std::string_view line1,
                std::string_view line2, bool show_ok, bool show_yes, bool show_no);
+  // After Prepare of a question: it opens on "Nem", which is also the default button (Enter),
+  // instead of "Igen".
+  void StartOnNem();
   // True once after a session that ended with "Igen" to the exit question.
   bool TakeExitSaveRequest();
 

@@ -18,19 +18,24 @@ void RunExitSave(Program& program) {
   program.state.DialogReply = saved ? dialog_reply::kMentes3 : dialog_reply::kNemlepki;
 }
 
-}  // namespace
-
-void ShowBox(Program& program, std::string_view caption, std::string_view icon,
-             std::string_view line1, std::string_view line2, bool show_ok, bool show_yes,
-             bool show_no, BoxRole role) {
+void ShowPrepared(Program& program, std::string_view caption, std::string_view line1,
+                  std::string_view line2, BoxRole role) {
   TKiszoveg& box = *program.Kiszoveg;
-  box.Prepare(caption, icon, line1, line2, show_ok, show_yes, show_no);
   if (role == BoxRole::kSaveConfirmation && program.state.ExitSaveInProgress)
     return;
   program.app.Note(MessageLogLine(caption, line1, line2));
   box.ShowModal();
   if (box.TakeExitSaveRequest())
     RunExitSave(program);
+}
+
+}  // namespace
+
+void ShowBox(Program& program, std::string_view caption, std::string_view icon,
+             std::string_view line1, std::string_view line2, bool show_ok, bool show_yes,
+             bool show_no, BoxRole role) {
+  program.Kiszoveg->Prepare(caption, icon, line1, line2, show_ok, show_yes, show_no);
+  ShowPrepared(program, caption, line1, line2, role);
 }
 
 void Inform(Program& program, std::string_view caption, std::string_view line1,
@@ -44,8 +49,12 @@ void ShowError(Program& program, std::string_view caption, std::string_view line
 }
 
 void AskYesNo(Program& program, std::string_view caption, std::string_view line1,
-              std::string_view line2) {
-  ShowBox(program, caption, kIconQuestion, line1, line2, false, true, true);
+              std::string_view line2, FirstAnswer first) {
+  TKiszoveg& box = *program.Kiszoveg;
+  box.Prepare(caption, kIconQuestion, line1, line2, false, true, true);
+  if (first == FirstAnswer::kNem)
+    box.StartOnNem();
+  ShowPrepared(program, caption, line1, line2, BoxRole::kMessage);
 }
 
 void ShowNotice(Program& program, const timecode::Notice& notice) {

@@ -48,9 +48,12 @@ void Inform(Program& program, std::string_view caption, std::string_view line1,
 void ShowError(Program& program, std::string_view caption, std::string_view line1,
                std::string_view line2 = {});
 // a question with the question icon and Igen, Nem and Mégsem: store the mode word in
-// DialogReply before asking and read the answer from it after (DialogAnswer).
+// DialogReply before asking and read the answer from it after (DialogAnswer). The question
+// opens on "Igen" (Enter answers it), or on "Nem" where "Igen" would destroy something the user
+// may not have meant to.
+enum class FirstAnswer { kIgen, kNem };
 void AskYesNo(Program& program, std::string_view caption, std::string_view line1,
-              std::string_view line2 = {});
+              std::string_view line2 = {}, FirstAnswer first = FirstAnswer::kIgen);
 
 // A check's or a notice's message with the OK button only.
 void ShowNotice(Program& program, const timecode::Notice& notice);

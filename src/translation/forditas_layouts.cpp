@@ -4,6 +4,8 @@ namespace translation {
 
 namespace {
 
+// Under each grid the line editors of the current row: the start and the end wide enough for a
+// whole time code ("00:00:02,000"), the text, and "Utolsó sor" with room around its caption.
 constexpr ControlPlace kPlaces1024[] = {
     // Source side.
     {"Efe", {0, 0, 537, 21}},
@@ -21,10 +23,10 @@ constexpr ControlPlace kPlaces1024[] = {
     {"EEfm", {637, 14, 33, 21}},
     {"Button1", {613, 33, 57, 17}},
     {"Racsef", {0, 50, 670, 184}},
-    {"Button2", {613, 234, 57, 17}},
-    {"Edit0", {14, 234, 76, 21}},
-    {"Edit1", {90, 234, 76, 21}},
-    {"Edit2", {166, 234, 446, 21}},
+    {"Button2", {598, 234, 72, 21}},
+    {"Edit0", {14, 234, 88, 21}},
+    {"Edit1", {102, 234, 88, 21}},
+    {"Edit2", {190, 234, 404, 21}},
     // Translated side.
     {"Eff", {0, 262, 537, 21}},
     {"atlatszo2", {577, 264, 93, 17}},
@@ -39,10 +41,10 @@ constexpr ControlPlace kPlaces1024[] = {
     {"EFfm", {634, 272, 33, 21}},
     {"Button4", {613, 295, 57, 17}},
     {"Racsff", {0, 312, 670, 184}},
-    {"Edit4", {14, 496, 76, 21}},
-    {"Edit5", {90, 496, 76, 21}},
-    {"Edit6", {166, 496, 439, 21}},
-    {"Button5", {609, 497, 57, 17}},
+    {"Edit4", {14, 496, 88, 21}},
+    {"Edit5", {102, 496, 88, 21}},
+    {"Edit6", {190, 496, 404, 21}},
+    {"Button5", {598, 496, 72, 21}},
     {"EFszazalek", {520, 520, 150, 17}},
     // Bottom row.
     {"Bfvissza", {8, 528, 145, 33}},
@@ -69,10 +71,10 @@ constexpr ControlPlace kPlaces800[] = {
     {"EEfm", {637, 14, 33, 21}},
     {"Button1", {613, 33, 57, 17}},
     {"Racsef", {0, 50, 673, 158}},
-    {"Button2", {613, 208, 57, 17}},
-    {"Edit0", {14, 208, 76, 21}},
-    {"Edit1", {90, 208, 76, 21}},
-    {"Edit2", {166, 208, 446, 21}},
+    {"Button2", {598, 208, 72, 21}},
+    {"Edit0", {14, 208, 88, 21}},
+    {"Edit1", {102, 208, 88, 21}},
+    {"Edit2", {190, 208, 404, 21}},
     // Translated side.
     {"Eff", {0, 238, 537, 21}},
     {"atlatszo2", {577, 240, 93, 17}},
@@ -87,10 +89,10 @@ constexpr ControlPlace kPlaces800[] = {
     {"EFfm", {634, 248, 33, 21}},
     {"Button4", {613, 271, 57, 17}},
     {"Racsff", {0, 288, 673, 159}},
-    {"Edit4", {14, 447, 76, 21}},
-    {"Edit5", {90, 447, 76, 21}},
-    {"Edit6", {166, 447, 439, 21}},
-    {"Button5", {609, 447, 57, 17}},
+    {"Edit4", {14, 447, 88, 21}},
+    {"Edit5", {102, 447, 88, 21}},
+    {"Edit6", {190, 447, 404, 21}},
+    {"Button5", {598, 447, 72, 21}},
     {"EFszazalek", {520, 472, 150, 17}},
     // Bottom row.
     {"Bfvissza", {8, 476, 145, 33}},

@@ -14,6 +14,7 @@
 #include "platform/desktop/temp_folder.h"
 #include "shell/kiszoveg.h"
 #include "shell/rig.h"
+#include "support/working_folder.h"
 
 namespace editor {
 namespace {
@@ -232,6 +233,26 @@ TEST(AviKi, ChoosingAndLeaving) {
   rig.editor().BFPSClick();
   EXPECT_EQ(rig.editor().cbFps.Text(), "25");
   EXPECT_EQ(rig.program.state.AviPurpose, "FPS");
+}
+
+// Before any subtitle the window opens in the folder the program was started from; afterwards in
+// the subtitle's folder.
+TEST(AviKi, StartsInTheWorkingFolderUntilASubtitleGivesItsFolder) {
+  for (bool subtitle_folder : {false, true}) {
+    SCOPED_TRACE(subtitle_folder ? "a subtitle's folder" : "no subtitle yet");
+    desktop_test::TempFolder working;
+    test_support::WorkingFolderScope started_in(working.path());
+    AviRig rig;  // its subtitle's folder is `rig.folder`
+    if (!subtitle_folder)
+      rig.program.state.CurrentDirectory.clear();
+    rig.driver.OnModal("AviKi", [&] {
+      EXPECT_EQ(rig.window().DirectoryListBox2.Directory(),
+                subtitle_folder ? rig.folder.path() : working.path());
+      rig.driver.Click(rig.window().Button1);
+    });
+    rig.editor().BFPSClick();
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
 }
 
 TEST(AviKi, FilmModeShowsTheFilmButton) {

@@ -540,6 +540,48 @@ TEST(Layouts, EveryShownControlFitsItsParentAndNoneCoversAnother) {
   }
 }
 
+// The flag counters show whole up to seven digits, each right of its colouring box's caption
+// and clear of the next box, in every layout (500,000 flagged rows give six digits).
+TEST(Layouts, TheFlagCountersShowSevenDigitsBesideTheirBoxes) {
+  for (Layout layout : kLayouts) {
+    for (bool film : {false, true}) {
+      SCOPED_TRACE(NameOf(layout) + (film ? " with the film" : " without the film"));
+      Editor ed;
+      editor::TFelirat& f = ed.f;
+      ShowEverythingInUse(f, film);
+      ed.program.state.LongLineRowCount = 9'999'999;
+      ed.program.state.ManyLineRowCount = 9'999'999;
+      f.ShowFlagCounters();
+      f.LayoutFor(layout, LayoutShow::kNem, film);
+      ASSERT_EQ(f.Lbetu.Caption(), "(9999999)");
+      ASSERT_EQ(f.Lsor.Caption(), "(9999999)");
+      const ui::Application& app = ed.drv.App();
+      struct Beside {
+        const ui::CheckBox& box;
+        const ui::Label& counter;
+      };
+      for (const Beside& b : {Beside{f.Cbtobb, f.Lbetu}, Beside{f.CB3sor, f.Lsor}}) {
+        SCOPED_TRACE(b.counter.Name());
+        const int caption_right = b.box.Left() + editor::kCheckBoxTextOffset +
+                                  app.TextWidth(b.box.GetFont(), b.box.Caption());
+        EXPECT_GE(b.counter.Left(), caption_right);
+        EXPECT_EQ(b.counter.Width(), app.TextWidth(b.counter.GetFont(), b.counter.Caption()));
+        EXPECT_LE(b.counter.Left() + b.counter.Width(), f.GB1.ClientWidth());
+        EXPECT_LT(std::abs(b.counter.Top() - b.box.Top()), b.box.Height());
+        for (const ui::Control* other : f.GB1.Children()) {
+          if (other == &b.counter || !other->Visible())
+            continue;
+          const int dx =
+              Overlap(b.counter.Left(), b.counter.Width(), other->Left(), other->Width());
+          const int dy =
+              Overlap(b.counter.Top(), b.counter.Height(), other->Top(), other->Height());
+          EXPECT_FALSE(dx > 0 && dy > 0) << other->Name() << " covers it by " << dx << " x " << dy;
+        }
+      }
+    }
+  }
+}
+
 TEST(Layouts, EveryShownButtonHasACaption) {
   for (Layout layout : kLayouts) {
     for (bool film : {false, true}) {

@@ -56,7 +56,8 @@ TEST(EditorActivation, DispatchByOpenModeAndStartState) {
       {"megnyitas", "be2", false, "megnyitas", true},
       {"mas", "be", false, "mas", true},
       {"uj", "be", false, "mas", true},
-      {"2cd1cd", "be", false, "2cd1cd", false},
+      // The join panel is shown once; later activations show the row panel.
+      {"2cd1cd", "be", false, "mas", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.open_mode + " " + c.start_state);

@@ -266,6 +266,65 @@ TEST(ExportRun, ANameNotGivenLeavesTheFileAndTheWindowAsTheyWere) {
   }
 }
 
+// A frame-based subtitle exported to a layout whose extension is also ".sub" is offered its own
+// name: the question whether to replace it then answers "Nem" to Enter, so Enter pressed again
+// and again never replaces the subtitle being edited. Another file of the name is replaced by
+// Enter as before.
+TEST(ExportRun, EnterNeverReplacesTheSubtitleBeingEdited) {
+  struct Case {
+    const char* name;
+    const char* document;  // the subtitle being edited, in the same folder
+    bool replaced;         // the first Enter to the question replaces film.sub
+  };
+  const std::vector<Case> cases = {
+      {"the edited subtitle itself", "film.sub", false},
+      {"another subtitle of the name", "film.srt", true},
+  };
+  constexpr std::string_view kOld = "{10}{20}Régi";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExportRig rig;
+    TempFolder folder;
+    rig.SetTimeBase("Frame");
+    rig.AddRows({{"10", "20", "Régi"}});
+    WriteBytes(folder / "film.sub", kOld);
+    rig.SetDocument(folder / c.document);
+    rig.editor().Efilenev.SetText(c.document);
+    std::vector<std::string> first_answers;
+    auto answer_with_enter = [&] {
+      rig.driver.OnModal("Kiszoveg", [&] {
+        shell::TKiszoveg& box = *rig.program.Kiszoveg;
+        first_answers.push_back(box.ActiveControl() == nullptr ? "" : box.ActiveControl()->Name());
+        rig.driver.Press(ui::keys::kReturn);
+      });
+    };
+    rig.driver.OnModal("Fileneve", [&] {
+      TFileneve& window = rig.name_window();
+      EXPECT_EQ(window.e1.Text(), "film");
+      window.dlb.SetDirectory(folder.path());
+      rig.driver.Focus(window.e1);
+      rig.driver.Press(ui::keys::kReturn);  // to "Ok"
+      for (int round = 0; round < 2 && rig.state().DialogReply != "igen"; ++round) {
+        answer_with_enter();
+        rig.driver.Press(ui::keys::kReturn);  // "Ok": the question
+      }
+      if (rig.state().DialogReply != "igen")
+        rig.driver.Click(window.Button1);
+    });
+    rig.Export("SubViewer 2.0");
+
+    if (c.replaced) {
+      EXPECT_EQ(first_answers, std::vector<std::string>{"Bigen"});
+      EXPECT_NE(ReadBytes(folder / "film.sub"), kOld);
+    } else {
+      EXPECT_EQ(first_answers, (std::vector<std::string>{"Bnem", "Bnem"}));
+      EXPECT_EQ(ReadBytes(folder / "film.sub"), kOld);
+    }
+    EXPECT_EQ(rig.state().CurrentFilePath.Text(), TextOfPath(folder / c.document));
+    rig.ExpectTableRestored();
+  }
+}
+
 TEST(ExportRun, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
   struct Case {
     const char* name;

@@ -12,6 +12,7 @@
 #include "files/mentes_maskent.h"
 #include "platform/desktop/file_probes.h"
 #include "platform/ui/headless/driver.h"
+#include "support/working_folder.h"
 #include "translation/forditas.h"
 
 namespace files {
@@ -300,9 +301,11 @@ TEST(FileNameWindow, LeavingWithoutANameKeepsItPending) {
   }
 }
 
+// Before any subtitle the window starts in the folder the program was started from.
 TEST(FileNameWindow, StartsInTheNearestFolderThatIsThere) {
   TempFolder temp;
   std::filesystem::create_directory(temp / "sub");
+  std::filesystem::create_directory(temp / "work");
   struct Case {
     const char* name;
     std::filesystem::path current_directory;
@@ -311,10 +314,11 @@ TEST(FileNameWindow, StartsInTheNearestFolderThatIsThere) {
   const std::vector<Case> cases = {
       {"the folder", temp / "sub", temp / "sub"},
       {"a folder that is gone", temp / "sub" / "gone" / "deeper", temp / "sub"},
-      {"none yet", "", desktop::HomeFolder().empty() ? "/" : desktop::HomeFolder()},
+      {"none yet", "", temp / "work"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    test_support::WorkingFolderScope started_in(temp / "work");
     EditorRig rig;
     rig.state().CurrentDirectory = ShownPath(c.current_directory);
     ShowFor(rig, "Felirat", "1", [&] {

@@ -9,6 +9,7 @@
 #include "files/editor_rig.h"
 #include "files/ertek2cd.h"
 #include "files/join.h"
+#include "files/kereses.h"
 #include "files/open_flow.h"
 #include "formats/join_rules.h"
 #include "platform/ui/headless/driver.h"
@@ -146,7 +147,10 @@ TEST(Join, SubRipPartsMoveThePartTwoTimesToTheStartValue) {
     rig.Write("b.srt", kPartTwoSrt);
     rig.ChooseParts("a.srt", "b.srt", c.start, "egesz", false);
     EXPECT_TRUE(rig.editor().Visible());
-    EXPECT_EQ(rig.state().OpenMode, "2cd1cd");
+    // The join panel is shown once, on the way back; the next return shows the row panel.
+    EXPECT_EQ(rig.state().OpenMode, "mas");
+    EXPECT_TRUE(rig.editor().GB12.Visible());
+    EXPECT_FALSE(rig.editor().GB1.Visible());
     EXPECT_TRUE(rig.editor().Bvegre21.Enabled());
     EXPECT_EQ(rig.start_window().E2cdfilenev.Text(), TextOfPath(rig.temp.path() / "egesz.srt"));
 
@@ -298,21 +302,94 @@ TEST(Join, APartThatCannotBeReadIsNamed) {
   }
 }
 
-TEST(Join, AFailedSaveKeepsTheJoinedRowsUnsaved) {
-  JoinRig rig;
-  rig.Write("a.srt", kPartOneSrt);
-  rig.Write("b.srt", kPartTwoSrt);
-  // The joined file's folder is a file, so the save cannot be written.
-  rig.Write("tele", "");
-  rig.ChooseParts("a.srt", "b.srt", "01:00:00,000", "egesz", false);
-  rig.start_window().E2cdfilenev.SetText(TextOfPath(rig.temp.path() / "tele" / "egesz.srt"));
-  rig.AnswerMessage(&shell::TKiszoveg::Bok);
-  rig.editor().Bvegre21Click();
-  ASSERT_EQ(rig.Messages().size(), 1u);
-  EXPECT_EQ(rig.Messages()[0].rfind("message: Írásvédett file!", 0), 0u) << rig.Messages()[0];
-  EXPECT_EQ(rig.Rows().size(), 3u);
-  EXPECT_TRUE(rig.Modified());
-  EXPECT_EQ(rig.driver.Verify(), "");
+// The message names the joined file that could not be written, whether or not another
+// subtitle was open before the join.
+TEST(Join, AFailedSaveKeepsTheJoinedRowsUnsavedAndNamesTheJoinedFile) {
+  for (const char* before : {"", "regi.srt"}) {
+    SCOPED_TRACE(*before == '\0' ? "no subtitle before" : before);
+    JoinRig rig;
+    if (*before != '\0') {
+      rig.Write(before, "1\r\n00:00:01,000 --> 00:00:02,000\r\nrégi\r\n");
+      rig.SetDocument(rig.temp.path() / before);
+      rig.editor().Efilenev.SetText(before);
+    }
+    rig.Write("a.srt", kPartOneSrt);
+    rig.Write("b.srt", kPartTwoSrt);
+    // The joined file's folder is a file, so the save cannot be written.
+    rig.Write("tele", "");
+    rig.ChooseParts("a.srt", "b.srt", "01:00:00,000", "egesz", false);
+    rig.start_window().E2cdfilenev.SetText(TextOfPath(rig.temp.path() / "tele" / "egesz.srt"));
+    rig.AnswerMessage(&shell::TKiszoveg::Bok);
+    rig.editor().Bvegre21Click();
+    EXPECT_EQ(rig.Messages(),
+              std::vector<std::string>{"message: Írásvédett file! | Írásvédett a következő file: "
+                                       "egesz.srt | A kért mentés nem sikerült!"});
+    EXPECT_EQ(rig.Rows().size(), 3u);
+    EXPECT_TRUE(rig.Modified());
+    EXPECT_EQ(rig.state().CurrentFileName, "egesz.srt");
+    EXPECT_EQ(rig.editor().Efilenev.Text(), "egesz.srt");
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
+// After the join dialogs the join panel shows once; a later return to the editor (from the
+// open window left with Escape or "<<< Vissza") shows the row panel, and "Sor módosítása és
+// felvitele" stays what is shown.
+TEST(JoinPanel, TheRowPanelStaysAfterTheJoinDialogsHaveBeenOpened) {
+  struct Case {
+    const char* name;
+    bool join;            // a real join, else "<<< Vissza" from the part chooser
+    bool leave_with_esc;  // the open window left with Escape, else with "<<< Vissza"
+  };
+  const std::vector<Case> cases = {
+      {"back from the chooser, Escape", false, true},
+      {"back from the chooser, <<< Vissza", false, false},
+      {"after a join, <<< Vissza", true, false},
+      {"after a join, Escape", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JoinRig rig;
+    rig.Write("regi.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nrégi\r\n");
+    rig.SetDocument(rig.temp.path() / "regi.srt");
+    rig.state().FileChosen = true;
+    rig.state().TextSlot = "1";
+    AfterFileChosen(rig.program, false);
+    OpenSubtitleFile(rig.program);
+    rig.Write("a.srt", kPartOneSrt);
+    rig.Write("b.srt", kPartTwoSrt);
+    editor::TFelirat& f = rig.editor();
+    rig.driver.Activate(f);
+    ASSERT_TRUE(rig.driver.Click(f.RB12));
+    ASSERT_TRUE(rig.driver.Click(f.RB12cd2));
+    if (c.join) {
+      rig.ChooseParts("a.srt", "b.srt", "01:00:00,000", "egesz", false);
+      rig.AnswerMessage(&shell::TKiszoveg::Bok);
+      ASSERT_TRUE(rig.driver.Click(f.Bvegre21));
+    } else {
+      rig.driver.OnModal("Cd2cd1", [&] { rig.driver.Click(rig.chooser().Button2); });
+      ASSERT_TRUE(rig.driver.Click(f.Bfileki));
+      EXPECT_TRUE(f.GB12.Visible());
+      ASSERT_TRUE(rig.driver.Click(f.RB1));
+    }
+    EXPECT_TRUE(f.GB1.Visible());
+    EXPECT_FALSE(f.GB12.Visible());
+
+    // Ctrl+O, then the open window left without a file.
+    ASSERT_TRUE(rig.driver.Press('O', ui::ShiftState::kCtrl));
+    ASSERT_TRUE(rig.program.Kereses->Visible());
+    if (c.leave_with_esc)
+      rig.driver.Press(ui::keys::kEscape);
+    else
+      rig.driver.Click(rig.program.Kereses->Button1);
+    EXPECT_FALSE(rig.program.Kereses->Visible());
+    EXPECT_TRUE(f.Active());
+    EXPECT_TRUE(f.GB1.Visible());
+    EXPECT_FALSE(f.GB12.Visible());
+    EXPECT_TRUE(f.RB1.Checked());
+    EXPECT_EQ(rig.state().OpenMode, "mas");
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
 }
 
 TEST(JoinChooser, OpensInTheCurrentFolderListed) {
@@ -415,8 +492,9 @@ TEST(JoinChooser, RefusesTheSameFileTwiceAndFillsTheBoxesInTurn) {
   EXPECT_EQ(rig.Messages(),
             std::vector<std::string>{
                 "message: Duplikáció | Ezt a feliratot már betöltötte az első file-hoz! |"});
-  EXPECT_EQ(rig.state().OpenMode, "2cd1cd");
+  EXPECT_EQ(rig.state().OpenMode, "mas");
   EXPECT_TRUE(rig.editor().Visible());
+  EXPECT_TRUE(rig.editor().GB12.Visible());
   EXPECT_FALSE(rig.editor().Bvegre21.Enabled());
   EXPECT_EQ(rig.driver.Verify(), "");
 }

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "files/cd2cd1.h"
 #include "files/editor_rig.h"
 #include "files/kereses.h"
 #include "files/open_flow.h"
 #include "shell/hibaki.h"
+#include "support/working_folder.h"
 #include "translation/ford_elott.h"
 #include "translation/forditas.h"
 
@@ -112,6 +114,39 @@ TEST(OpenWindow, OffersTheExtensionsOfTheTimeBaseForASecondText) {
     EXPECT_EQ(window.filelistbox.Directory(), files.folder.path());
     EXPECT_EQ(rig.state().OpenWindowResult, "ki");
     window.Close();
+  }
+}
+
+// A user who starts the program in the folder of the subtitles finds the open window and the
+// join's part chooser there until a subtitle gives its own folder.
+TEST(OpenWindow, StartsInTheWorkingFolderUntilASubtitleGivesItsFolder) {
+  struct Case {
+    const char* name;
+    bool subtitle_folder;  // a subtitle was opened from `elsewhere`
+  };
+  for (const Case& c : {Case{"no subtitle yet", false}, Case{"a subtitle's folder", true}}) {
+    SCOPED_TRACE(c.name);
+    Files files;
+    TempFolder elsewhere;
+    test_support::WorkingFolderScope started_in(files.folder.path());
+    EditorRig rig;
+    if (c.subtitle_folder)
+      rig.SetDocument(elsewhere / "film.srt");
+    const std::filesystem::path expected =
+        c.subtitle_folder ? elsewhere.path() : files.folder.path();
+
+    rig.editor().BtallozasClick();
+    TKereses& window = OpenWindow(rig);
+    EXPECT_EQ(window.DirectoryListBox1.Directory(), expected);
+    EXPECT_EQ(window.filelistbox.Directory(), expected);
+    window.Close();
+
+    rig.driver.OnModal("Cd2cd1", [&] {
+      EXPECT_EQ(rig.program.Cd2cd1->DirectoryListBox1.Directory(), expected);
+      rig.driver.Click(rig.program.Cd2cd1->Button2);
+    });
+    rig.editor().BfilekiClick();
+    EXPECT_EQ(rig.driver.Verify(), "");
   }
 }
 
@@ -268,6 +303,54 @@ TEST(OpenFlow, ResultListComesAboveTheWindowThatOpenedTheFile) {
     EXPECT_EQ(over_open_window, c.from_open_window);
     EXPECT_EQ(on_top, c.from_open_window);
     EXPECT_TRUE(rig.editor().Bmentes.Enabled());
+  }
+}
+
+// While the list of a read's problems is shown, the grid behind it already shows the rows read,
+// from the first, and the gauge is gone: for a main text and for a second text.
+TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
+  struct Case {
+    const char* name;
+    const char* main;  // read first; "" for none
+    const char* file;  // read with the problems listed
+    bool second_text;
+    std::vector<std::string> first_row;  // start, end, text, second text in the grid
+  };
+  const std::vector<Case> cases = {
+      {"main text", "", "repaired.srt", false, {"00:00:01,000", "00:00:02,000", "A", ""}},
+      {"a text past its field",
+       "",
+       "long.srt",
+       false,
+       {"00:00:01,000", "00:00:02,000", std::string(220, 'L'), ""}},
+      {"second text",
+       "time.srt",
+       "long.srt",
+       true,
+       {"00:00:01,000", "00:00:02,000", "A", std::string(220, 'L')}},
+  };
+  Files files;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorRig rig;
+    editor::TFelirat& f = rig.editor();
+    if (*c.main != '\0')
+      Open(rig, files.folder.path(), c.main);
+    bool shown = false;
+    rig.driver.OnModal("Hibaki", [&] {
+      shown = true;
+      EXPECT_FALSE(f.cds.ControlsDisabled());
+      EXPECT_EQ(f.cds.RecNo(), 1);
+      EXPECT_FALSE(f.Fszazalek.Visible());
+      std::vector<std::string> painted;
+      for (const char* field : {"Kezdes", "Befejezes", "Szoveg", "Szoveg2"})
+        painted.push_back(f.racs.PaintedCell(1, f.racs.ColumnOfField(field)).text);
+      EXPECT_EQ(painted, c.first_row);
+      rig.driver.Click(rig.program.Hibaki->Button1);
+    });
+    Open(rig, files.folder.path(), c.file, c.second_text);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(rig.driver.Verify(), "");
   }
 }
 

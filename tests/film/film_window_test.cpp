@@ -11,6 +11,7 @@
 #include "editor/reszletes.h"
 #include "film/film_rig.h"
 #include "film/film_screen.h"
+#include "support/working_folder.h"
 
 namespace film {
 namespace {
@@ -103,6 +104,28 @@ TEST(FilmWindow, AFilmThatCannotBeOpenedTakesTheCodecMessage) {
     EXPECT_FALSE(f.SBkezdo.Visible()) << times_out;
     EXPECT_FALSE(f.Timer2.Enabled()) << times_out;
     EXPECT_FALSE(rig.program->AviKi->Visible()) << times_out;
+  }
+}
+
+// "Film betöltése" before any subtitle opens the film window in the folder the program was
+// started from; with a subtitle, in the subtitle's folder.
+TEST(FilmWindow, TheFilmWindowStartsInTheWorkingFolderUntilASubtitleGivesItsFolder) {
+  for (bool subtitle : {false, true}) {
+    SCOPED_TRACE(subtitle ? "a subtitle's folder" : "no subtitle yet");
+    desktop_test::TempFolder working;
+    test_support::WorkingFolderScope started_in(working.path());
+    FilmRig rig;  // its subtitle's folder is `rig.folder`
+    if (subtitle)
+      rig.LoadRows(kRows);
+    else
+      rig.program->state.CurrentDirectory.clear();
+    rig.driver.OnModal("AviKi", [&] {
+      EXPECT_EQ(rig.program->AviKi->DirectoryListBox2.Directory(),
+                subtitle ? rig.folder.path() : working.path());
+      rig.driver.Click(rig.program->AviKi->Button1);
+    });
+    rig.driver.Click(rig.editor().Bfilm);
+    EXPECT_EQ(rig.driver.Verify(), "");
   }
 }
 

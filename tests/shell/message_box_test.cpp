@@ -495,5 +495,35 @@ TEST(MessageEscapeTest, EachMessageStartsOnItsFirstButton) {
   EXPECT_EQ(rig.program.state.DialogReply, "igen");
 }
 
+// A question asked to open on "Nem" answers Enter with "Nem" (its default button is "Nem"); the
+// question after it opens on "Igen" again.
+TEST(MessageEscapeTest, AQuestionCanOpenOnNem) {
+  struct Case {
+    const char* name;
+    FirstAnswer first;
+    const char* reply;
+  };
+  const std::vector<Case> cases = {
+      {"on Nem", FirstAnswer::kNem, "nem"},
+      {"on Igen again", FirstAnswer::kIgen, "igen"},
+  };
+  Rig rig;
+  TKiszoveg& box = *rig.program.Kiszoveg;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rig.driver.OnModal("Kiszoveg", [&] {
+      const bool on_nem = c.first == FirstAnswer::kNem;
+      EXPECT_EQ(box.ActiveControl(), on_nem ? &box.Bnem : &box.Bigen);
+      EXPECT_EQ(box.Bnem.Default(), on_nem);
+      EXPECT_EQ(box.Bigen.Default(), !on_nem);
+      rig.driver.Press(ui::keys::kReturn);
+    });
+    rig.program.state.DialogReply = "felulir";
+    AskYesNo(rig.program, "Létező file", "Már létezik a file!", "Felülírjam?", c.first);
+    EXPECT_EQ(rig.program.state.DialogReply, c.reply);
+  }
+  EXPECT_EQ(rig.driver.Verify(), "");
+}
+
 }  // namespace
 }  // namespace shell

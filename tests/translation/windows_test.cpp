@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "editor/rules/window_rules.h"
@@ -260,6 +261,41 @@ TEST(ForditasWindow, EveryShownControlOfEachLayoutLiesInsideTheClientAreaAndNone
         if (dx > 0 && dy > 0)
           ADD_FAILURE() << a.Name() << " and " << b.Name() << " overlap by " << dx << " x " << dy;
       }
+    }
+  }
+}
+
+// What a line editor and a button keep around their text, as the desktop's style draws them: a
+// line editor's frame and inner margin on each side; a button's padding left and right, above
+// and below.
+constexpr int kEditSide = 4;
+constexpr int kButtonSide = 6;
+constexpr int kButtonTopAndBottom = 3;
+
+// The start and end line editors show a whole time code, and "Utolsó sor" has room around its
+// caption, in both layouts.
+TEST(ForditasWindow, TheTimeEditorsShowAWholeTimeAndUtolsoSorHasRoom) {
+  using Layout = void (translation::TForditas::*)(translation::TForditas::LayoutShow);
+  for (const auto& [name, layout] :
+       {std::pair<std::string_view, Layout>{"1024x768",
+                                            &translation::TForditas::LayoutTranslation1024},
+        std::pair<std::string_view, Layout>{"800x600",
+                                            &translation::TForditas::LayoutTranslation800}}) {
+    SCOPED_TRACE(std::string(name));
+    Windows w;
+    translation::TForditas& f = *w.program.Forditas;
+    (f.*layout)(translation::TForditas::LayoutShow::kNem);
+    const ui::Application& app = w.program.app;
+    for (const ui::Edit* edit : {&f.Edit0, &f.Edit1, &f.Edit4, &f.Edit5}) {
+      SCOPED_TRACE(edit->Name());
+      EXPECT_GE(edit->Width(), app.TextWidth(edit->GetFont(), "00:00:02,000") + 2 * kEditSide);
+    }
+    for (const ui::Button* button : {&f.Button2, &f.Button5}) {
+      SCOPED_TRACE(button->Name());
+      ASSERT_EQ(button->Caption(), "Utolsó sor");
+      EXPECT_GE(button->Width(),
+                app.TextWidth(button->GetFont(), button->Caption()) + 2 * kButtonSide);
+      EXPECT_GE(button->Height(), app.TextHeight(button->GetFont()) + 2 * kButtonTopAndBottom);
     }
   }
 }

@@ -52,6 +52,16 @@ std::filesystem::path StartFolder(const std::filesystem::path& wanted,
   return "/";
 }
 
+std::filesystem::path WorkingFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? std::filesystem::path() : folder;
+}
+
+std::filesystem::path FileWindowStart(const std::filesystem::path& document_folder) {
+  return StartFolder(document_folder.empty() ? WorkingFolder() : document_folder, HomeFolder());
+}
+
 std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
     return home;

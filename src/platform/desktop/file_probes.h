@@ -22,6 +22,14 @@ std::optional<std::filesystem::path> NearestExistingFolder(const std::filesystem
 std::filesystem::path StartFolder(const std::filesystem::path& wanted,
                                   const std::filesystem::path& home);
 
+// The folder the process works in: the one the program was started from, as nothing changes it
+// while the program runs; empty when it cannot be told.
+std::filesystem::path WorkingFolder();
+
+// Where a file window starts: the document's folder while one is known (StartFolder of it),
+// else the working folder, else the home folder, else "/".
+std::filesystem::path FileWindowStart(const std::filesystem::path& document_folder);
+
 // The user's home folder: $HOME when it is an absolute path, else the password database's entry;
 // empty when neither is known.
 std::filesystem::path HomeFolder();

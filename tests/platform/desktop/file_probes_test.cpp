@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/desktop/temp_folder.h"
+#include "support/working_folder.h"
 
 namespace desktop {
 namespace {
@@ -113,6 +114,38 @@ TEST_F(FileProbes, StartFolderFallsBackToHomeThenRoot) {
   EXPECT_EQ(StartFolder("", home), home);
   EXPECT_EQ(StartFolder("", folder_ / "no-home"), std::filesystem::path("/"));
   EXPECT_EQ(StartFolder("", ""), std::filesystem::path("/"));
+}
+
+// A program started in the folder of the user's subtitles offers that folder until a subtitle
+// gives its own; the home folder comes only when the working folder is gone.
+TEST_F(FileProbes, FileWindowsStartInTheDocumentsFolderElseInTheWorkingFolder) {
+  std::filesystem::create_directory(folder_ / "work");
+  std::filesystem::create_directory(folder_ / "home");
+  ScopedEnv home("HOME", (folder_ / "home").c_str());
+  struct Case {
+    const char* name;
+    std::filesystem::path document_folder;
+    std::filesystem::path shown;
+  };
+  const std::vector<Case> cases = {
+      {"no subtitle yet", "", folder_ / "work"},
+      {"a subtitle's folder", folder_ / "sub", folder_ / "sub"},
+      {"a subtitle's folder that is gone", folder_ / "sub" / "gone", folder_ / "sub"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::WorkingFolderScope started_in(folder_ / "work");
+    EXPECT_EQ(WorkingFolder(), folder_ / "work");
+    EXPECT_EQ(FileWindowStart(c.document_folder), c.shown);
+  }
+  {
+    SCOPED_TRACE("working folder removed");
+    std::filesystem::create_directory(folder_ / "gone");
+    test_support::WorkingFolderScope started_in(folder_ / "gone");
+    std::filesystem::remove(folder_ / "gone");
+    EXPECT_EQ(WorkingFolder(), std::filesystem::path());
+    EXPECT_EQ(FileWindowStart(""), folder_ / "home");
+  }
 }
 
 TEST(HomeFolder, PrefersAnAbsoluteHomeVariable) {

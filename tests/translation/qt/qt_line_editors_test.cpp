@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
+#include <string>
 
 #include "platform/desktop/temp_folder.h"
 #include "qt_env.h"
@@ -92,6 +96,47 @@ TEST_F(QtTranslationEditors, TheTextEditorStoresWithEnterAndGivesTheFocusBackToT
   qt_test::Settle();
   EXPECT_EQ(w.cdsE.RecNo(), 2);
   EXPECT_EQ(w.Edit2.Text(), "");
+}
+
+// In real widgets of both layouts: a line editor's text room (inside its frame and inner
+// margins) holds a whole time code, and the room inside the frame of "Utolsó sor" holds its
+// caption.
+TEST_F(QtTranslationEditors, TheTimeEditorsShowAWholeTimeAndUtolsoSorHasRoom) {
+  using Layout = void (translation::TForditas::*)(translation::TForditas::LayoutShow);
+  for (const Layout layout : {&translation::TForditas::LayoutTranslation800,
+                              &translation::TForditas::LayoutTranslation1024}) {
+    (f().*layout)(translation::TForditas::LayoutShow::kIgen);
+    qt_test::Settle();
+    for (const ui::Edit* editor : {&f().Edit0, &f().Edit1, &f().Edit4, &f().Edit5}) {
+      SCOPED_TRACE(editor->Name() + " " + std::to_string(f().Width()));
+      auto* edit = PeerOf<QLineEdit>(*editor);
+      ASSERT_NE(edit, nullptr);
+      QStyleOptionFrame option;
+      option.initFrom(edit);
+      option.lineWidth =
+          edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+      const QRect contents =
+          edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+      constexpr int kInnerMargin = 2;  // the line editor's own, left and right of its text
+      const QMargins text_margins = edit->textMargins();
+      const int room =
+          contents.width() - 2 * kInnerMargin - text_margins.left() - text_margins.right();
+      EXPECT_LE(edit->fontMetrics().horizontalAdvance(QStringLiteral("00:00:02,000")), room);
+    }
+    for (const ui::Button* control : {&f().Button2, &f().Button5}) {
+      SCOPED_TRACE(control->Name() + " " + std::to_string(f().Width()));
+      auto* button = PeerOf<QPushButton>(*control);
+      ASSERT_NE(button, nullptr);
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      const QRect contents =
+          button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+      EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), contents.width());
+      EXPECT_LE(button->fontMetrics().height(), contents.height());
+    }
+  }
 }
 
 }  // namespace

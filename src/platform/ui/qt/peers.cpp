@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTextOption>
 #include <QTimer>
 #include <QToolButton>
+#include <QtMath>
 #include <algorithm>
 #include <functional>
 
@@ -551,23 +553,25 @@ class MemoPeer : public Peer {
         QString text = MemoText(memo_.Text());
         if (edit_->toPlainText() != text)
           edit_->setPlainText(text);
+        ShowAlignment();
         ShowSelection();
         break;
       }
       case Prop::kSelection:
         ShowSelection();
         break;
-      case Prop::kOptions: {
+      case Prop::kOptions:
         edit_->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth
                                                 : QPlainTextEdit::NoWrap);
-        QTextOption option = edit_->document()->defaultTextOption();
-        option.setAlignment(ToQtAlignment(memo_.GetAlignment()));
-        edit_->document()->setDefaultTextOption(option);
+        ShowAlignment();
         break;
-      }
+      case Prop::kBounds:
+        ShowAlignment();
+        break;
       case Prop::kColor:
       case Prop::kFont:
         SetColors(edit_, false, memo_.GetColor(), memo_.GetFont().color, true);
+        ShowAlignment();
         break;
       case Prop::kFocus:
         edit_->viewport()->update();
@@ -584,6 +588,33 @@ class MemoPeer : public Peer {
   }
 
  private:
+  // The memo's alignment; but a centred (or right-aligned) line wider than the box would begin
+  // left of the box's edge, where no scrolling reaches it: while unwrapped lines hold such a
+  // line, the lines stand at the left, so that their starts show and the rest scrolls into view.
+  void ShowAlignment() {
+    Qt::Alignment alignment = ToQtAlignment(memo_.GetAlignment());
+    if (alignment != Qt::AlignLeft && !memo_.WordWrap() && WidestLine() > LineRoom())
+      alignment = Qt::AlignLeft;
+    QTextOption option = edit_->document()->defaultTextOption();
+    if (option.alignment() == alignment)
+      return;
+    option.setAlignment(alignment);
+    edit_->document()->setDefaultTextOption(option);
+  }
+  int WidestLine() const {
+    const QFontMetrics metrics(edit_->font());
+    int widest = 0;
+    for (const QString& line : edit_->toPlainText().split(QLatin1Char('\n')))
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+  }
+  // The width a line has inside the frame, the document's margins and a vertical scroll bar.
+  int LineRoom() const {
+    const QScrollBar* bar = edit_->verticalScrollBar();
+    const int bar_width = bar->isVisibleTo(edit_) ? bar->width() : 0;
+    const int margins = 2 * qCeil(edit_->document()->documentMargin());
+    return edit_->contentsRect().width() - bar_width - margins;
+  }
   void ShowSelection() {
     const std::string& text = memo_.Text();
     QTextCursor cursor(edit_->document());

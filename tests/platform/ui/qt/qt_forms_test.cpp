@@ -14,7 +14,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QWindow>
 #include <filesystem>
 
@@ -199,6 +203,72 @@ TEST(QtLookTest, MessageWindowIsBlueWithWhiteLabels) {
   qt_test::Settle();
   EXPECT_TRUE(message.Visible());
   message.Hide();
+  qt_test::Settle();
+}
+
+// A centred text box as the editor's row text: a line wider than the box opens showing its
+// start (and scrolls to its end), a short line stays centred.
+class CentredText : public ui::Form {
+ public:
+  explicit CentredText(ui::Application& app) : Form(app, "CentredText") {
+    SetBounds(40, 40, 400, 120);
+    Szoveg.SetAlignment(ui::Alignment::kCenter);
+    Created();
+  }
+  ui::Memo Szoveg{*this, "Szoveg", {20, 20, 360, 76}};
+};
+
+// Where the first line of a block begins in the box's document: left of 0 it is out of reach.
+qreal LineStart(const QTextBlock& block) {
+  const QTextLine line = block.layout()->lineAt(0);
+  int first = 0;
+  return line.x() + line.cursorToX(&first);
+}
+
+TEST(QtMemoTest, ALongCentredLineOpensShowingItsStart) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool centred;
+  };
+  const std::string long_line =
+      "Ez egy nagyon hosszú egysoros szöveg, amelynek az eleje legyen látható: ELEJE, aztán még "
+      "sok-sok szó következik a végéig: VÉGE";
+  const std::vector<Case> cases = {
+      {"one long line", long_line, false},
+      {"a long line under a short one", "Rövid\r\n" + long_line, false},
+      {"a short line", "Rövid sor", true},
+  };
+  ui::Application app{qt_test::Backend()};
+  CentredText form{app};
+  ASSERT_TRUE(qt_test::ShowAndWait(form));
+  auto* memo = PeerOf<QPlainTextEdit>(form.Szoveg);
+  ASSERT_NE(memo, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // As the editor shows a row: the lines with a break after them, then without it.
+    form.Szoveg.SetText(c.text + "\r\n");
+    form.Szoveg.SetText(c.text);
+    form.Szoveg.SetSelStart(0);
+    qt_test::Settle();
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+      if (c.centred) {
+        EXPECT_GT(LineStart(block), memo->viewport()->width() / 4);
+      } else {
+        EXPECT_GE(LineStart(block), 0) << block.text().toStdString();
+        EXPECT_LT(LineStart(block), 10) << block.text().toStdString();
+      }
+    }
+    EXPECT_EQ(memo->horizontalScrollBar()->value(), 0);
+    if (!c.centred) {
+      // The end is reached by scrolling.
+      form.Szoveg.SetSelStart(static_cast<int>(c.text.size()));
+      qt_test::Settle();
+      EXPECT_GT(memo->horizontalScrollBar()->value(), 0);
+    }
+  }
+  EXPECT_TRUE(qt_test::GrabToPng(form, "centred_text"));
+  form.Hide();
   qt_test::Settle();
 }
 
