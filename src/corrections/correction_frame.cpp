@@ -114,28 +114,30 @@ int RunCorrectionFrame(editor::TFelirat& editor, shell::Program& program, const 
   {
     const int remembered = table.RecNo();
     shell::ControlsOffScope controls_off(table);
-    editor::CommandUpdateScope update(editor);
-    std::optional<ChangeListScope> change_list(std::in_place, list.LBhiba, rows.List(),
-                                               run.choices.empties_list);
+    const editor::PanelFollowsCommand panel(editor);
+    {
+      const shell::InternalUpdateEndsLowered internal(program.state);
+      std::optional<ChangeListScope> change_list(std::in_place, list.LBhiba, rows.List(),
+                                                 run.choices.empties_list);
 
-    table.First();
-    std::optional<shell::GaugeScope> gauge;
-    if (run.choices.gauge)
-      gauge.emplace(editor.Fszazalek, table.RecordCount());
-    switch (run.choices.pass) {
-      case PassShape::kRerun:
-        RunRerunPass(rows, run);
-        break;
-      case PassShape::kSingle:
-        RunSinglePass(rows, run, gauge ? &*gauge : nullptr);
-        break;
-      case PassShape::kPendingAction:
-        run.turn(rows);
-        break;
+      table.First();
+      std::optional<shell::GaugeScope> gauge;
+      if (run.choices.gauge)
+        gauge.emplace(editor.Fszazalek, table.RecordCount());
+      switch (run.choices.pass) {
+        case PassShape::kRerun:
+          RunRerunPass(rows, run);
+          break;
+        case PassShape::kSingle:
+          RunSinglePass(rows, run, gauge ? &*gauge : nullptr);
+          break;
+        case PassShape::kPendingAction:
+          run.turn(rows);
+          break;
+      }
+      gauge.reset();
+      change_list.reset();
     }
-    gauge.reset();
-    change_list.reset();
-    update.Lower();
     if (remembered >= 1) {
       const int restored = run.choices.restore == RowRestore::kLastRowLimit
                                ? std::min(remembered, table.RecordCount())

@@ -88,8 +88,9 @@ class TFelirat : public FeliratForm {
   // ---- Row panel: the current row in and out of the panel (editor/row_panel.cpp) -----------
   void LoadRowIntoEditor();
   // Writes the current row's main text (after the option `Max2`), brings its flags up to
-  // date (`UpdateRowFlags` with `how.full_flag_update`, else the reader's flag rule), lowers
-  // InternalUpdate with `how.lower_internal_update`, posts, and marks the subtitle modified.
+  // date (`UpdateRowFlags` with `how.full_flag_update`, else the reader's flag rule), posts
+  // (with `how.lower_internal_update` after InternalUpdate is lowered), and marks the subtitle
+  // modified.
   // With `how.edit_first` the row is put into edit state first.
   void SetRowText1(std::string_view text, const RowWrite& how);
   // `text` as SetRowText1 stores it before the field's width: without up to two leading
@@ -368,7 +369,7 @@ class TFelirat : public FeliratForm {
   void EnableLayoutMenus(const shell::LayoutMenuStates& menus);
 
  private:
-  friend class CommandUpdateScope;  // raises and lowers InternalUpdate
+  friend class CommandUpdateScope;  // raises InternalUpdate
 
   // Each concern's bindings, in the file of its handlers.
   void WireWindow();         // window_life.cpp
@@ -395,6 +396,7 @@ class TFelirat : public FeliratForm {
 
   // window_life.cpp
   void StartNewSubtitle();
+  void OpenWhatTheEntryAsks();
   bool start_file_pending_ = false;         // FormCreate left the file for FinishCreation
   MessageHookBinding message_hook_{App()};  // bound to this window while it exists
   // window_keys.cpp

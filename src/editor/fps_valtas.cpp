@@ -73,19 +73,21 @@ void TFpsValtas::Button1Click() {
   };
   {
     shell::ControlsOffScope controls_off(table);
-    CommandUpdateScope update(editor);
+    const PanelFollowsCommand panel(editor);
     shell::GaugeScope gauge(FPSszazalek, table.RecordCount(),
                             shell::GaugeScope::AtEnd::kStaysShown);
-    for (table.First(); !table.IsEmpty() && !table.Eof(); table.Next()) {
-      const std::string start = table.Value(field::kKezdes);
-      const std::string end = table.Value(field::kBefejezes);
-      table.Edit();
-      table.SetValue(field::kKezdes, converted(start));
-      table.SetValue(field::kBefejezes, converted(end));
-      table.Post();
-      gauge.RowDone();
+    {
+      const shell::InternalUpdateEndsLowered internal(program_.state);
+      for (table.First(); !table.IsEmpty() && !table.Eof(); table.Next()) {
+        const std::string start = table.Value(field::kKezdes);
+        const std::string end = table.Value(field::kBefejezes);
+        table.Edit();
+        table.SetValue(field::kKezdes, converted(start));
+        table.SetValue(field::kBefejezes, converted(end));
+        table.Post();
+        gauge.RowDone();
+      }
     }
-    update.Lower();
     table.First();
   }
   // The session ends only once control is back in this window's loop, after the report is

@@ -211,23 +211,25 @@ void TKeresesCsere::BosszesClick() {
   int replaced_count = 0;
   {
     ui::HourglassCursor hourglass(program_.app);
-    CommandUpdateScope update(editor);
+    const PanelFollowsCommand panel(editor);
     Blistaa.SetEnabled(false);
     {
       shell::ControlsOffScope controls_off(table);
       const int start = table.RecNo();
-      program_.Hibaki->StartReport(shell::kReplaceResultCaption, false);
-      const int rows = table.RecordCount();
-      const int step = rows / 100;
-      merce.SetProgress(0);
-      merce.SetVisible(true);
-      for (int row = 1; row <= rows; ++row) {
-        table.SetRecNo(row);
-        replaced_count += ReplaceAllInCurrentRow(search, replacement, case_sensitive);
-        if (step > 0)
-          merce.SetProgress(row / step);
+      {
+        const shell::InternalUpdateEndsLowered internal(program_.state);
+        program_.Hibaki->StartReport(shell::kReplaceResultCaption, false);
+        const int rows = table.RecordCount();
+        const int step = rows / 100;
+        merce.SetProgress(0);
+        merce.SetVisible(true);
+        for (int row = 1; row <= rows; ++row) {
+          table.SetRecNo(row);
+          replaced_count += ReplaceAllInCurrentRow(search, replacement, case_sensitive);
+          if (step > 0)
+            merce.SetProgress(row / step);
+        }
       }
-      update.Lower();
       if (start >= 1)
         table.SetRecNo(start);
     }

@@ -106,7 +106,6 @@ void TFelirat::BtorlesClick() {
       DeleteCurrentRowCounted();
       ShowFlagCounters();
       MarkModified();
-      state.InternalUpdate = false;
     }
   }
   DisableRowButtonsWhenEmpty();
@@ -172,18 +171,20 @@ void TFelirat::InsertAfterCurrent(const std::string& start, const std::string& e
 void TFelirat::BbeszurasClick() {
   const std::string base = beosztas.Text();
   {
-    CommandUpdateScope update(*this);
-    cds.Last();
-    timecode::RowTimes times;
-    if (!cburessor.Checked())
-      times = NewRowTimesAfter(base, cds.Value(field::kBefejezes), true);
-    times = FillEmptyTimes(base, times);
-    if (cburessor.Checked())
-      times = {};
-    AppendRow();
-    cds.SetValue(field::kKezdes, times.start);
-    cds.SetValue(field::kBefejezes, times.end);
-    update.Lower();
+    const PanelFollowsCommand panel(*this);
+    {
+      const shell::InternalUpdateEndsLowered internal(program_.state);
+      cds.Last();
+      timecode::RowTimes times;
+      if (!cburessor.Checked())
+        times = NewRowTimesAfter(base, cds.Value(field::kBefejezes), true);
+      times = FillEmptyTimes(base, times);
+      if (cburessor.Checked())
+        times = {};
+      AppendRow();
+      cds.SetValue(field::kKezdes, times.start);
+      cds.SetValue(field::kBefejezes, times.end);
+    }
     cds.Post();
   }
   if (!Masikfelirat.Enabled())
@@ -211,14 +212,16 @@ void TFelirat::BelemogeMouseDown(ui::MouseButton /*button*/, ui::ShiftState /*sh
 
 void TFelirat::pmsoreleClick() {
   {
-    CommandUpdateScope update(*this);
-    timecode::RowTimes times;
-    if (!cburessor.Checked())
-      times = NewRowTimesBefore(beosztas.Text(), cds.Value(field::kKezdes));
-    cds.Insert();
-    cds.SetValue(field::kKezdes, times.start);
-    cds.SetValue(field::kBefejezes, times.end);
-    update.Lower();
+    const PanelFollowsCommand panel(*this);
+    {
+      const shell::InternalUpdateEndsLowered internal(program_.state);
+      timecode::RowTimes times;
+      if (!cburessor.Checked())
+        times = NewRowTimesBefore(beosztas.Text(), cds.Value(field::kKezdes));
+      cds.Insert();
+      cds.SetValue(field::kKezdes, times.start);
+      cds.SetValue(field::kBefejezes, times.end);
+    }
     cds.Post();
   }
   MarkModified();
@@ -227,13 +230,15 @@ void TFelirat::pmsoreleClick() {
 
 void TFelirat::pmsormogeClick() {
   {
-    CommandUpdateScope update(*this);
-    const bool at_last = cds.RecNo() == cds.RecordCount();
-    timecode::RowTimes times;
-    if (!cburessor.Checked())
-      times = NewRowTimesAfter(beosztas.Text(), cds.Value(field::kBefejezes), at_last);
-    InsertAfterCurrent(times.start, times.end, at_last);
-    update.Lower();
+    const PanelFollowsCommand panel(*this);
+    {
+      const shell::InternalUpdateEndsLowered internal(program_.state);
+      const bool at_last = cds.RecNo() == cds.RecordCount();
+      timecode::RowTimes times;
+      if (!cburessor.Checked())
+        times = NewRowTimesAfter(beosztas.Text(), cds.Value(field::kBefejezes), at_last);
+      InsertAfterCurrent(times.start, times.end, at_last);
+    }
     cds.Post();
   }
   MarkModified();
@@ -242,18 +247,19 @@ void TFelirat::pmsormogeClick() {
 
 void TFelirat::sor5mogeRacsClick() {
   {
-    CommandUpdateScope update(*this);
+    const PanelFollowsCommand panel(*this);
     // Once the last row is reached, the remaining rows run on from it.
     bool at_last = false;
     for (int i = 0; i < kFiveRows; ++i) {
-      update.Raise();
-      if (cds.RecNo() == cds.RecordCount())
-        at_last = true;
-      timecode::RowTimes times;
-      if (!cburessor.Checked())
-        times = NewRowTimesAfter(beosztas.Text(), cds.Value(field::kBefejezes), at_last);
-      InsertAfterCurrent(times.start, times.end, at_last);
-      update.Lower();
+      {
+        const shell::InternalUpdateEndsLowered internal(program_.state);
+        if (cds.RecNo() == cds.RecordCount())
+          at_last = true;
+        timecode::RowTimes times;
+        if (!cburessor.Checked())
+          times = NewRowTimesAfter(beosztas.Text(), cds.Value(field::kBefejezes), at_last);
+        InsertAfterCurrent(times.start, times.end, at_last);
+      }
       cds.Post();
     }
   }

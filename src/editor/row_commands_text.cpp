@@ -76,7 +76,6 @@ void TFelirat::MergeIntoPreviousRow(bool dialogue) {
   cds.Post();
   program_.film->RowsMerged(row - 1);
   cds.SetRecNo(row - 1);
-  state.InternalUpdate = false;
   MarkModified();
   racs.SetFocus();
 }

@@ -49,17 +49,19 @@ void TFelirat::DividePreviousRowTime(int part, int parts) {
     return;
   }
   {
-    CommandUpdateScope update(*this);
-    cds.Prior();
-    const std::string cut =
-        DividedTime(cds.Value(field::kKezdes), cds.Value(field::kBefejezes), part, parts);
-    cds.Edit();
-    cds.SetValue(field::kBefejezes, cut);
-    cds.Post();
-    cds.Next();
-    cds.Edit();
-    cds.SetValue(field::kKezdes, cut);
-    update.Lower();
+    const PanelFollowsCommand panel(*this);
+    {
+      const shell::InternalUpdateEndsLowered internal(program_.state);
+      cds.Prior();
+      const std::string cut =
+          DividedTime(cds.Value(field::kKezdes), cds.Value(field::kBefejezes), part, parts);
+      cds.Edit();
+      cds.SetValue(field::kBefejezes, cut);
+      cds.Post();
+      cds.Next();
+      cds.Edit();
+      cds.SetValue(field::kKezdes, cut);
+    }
     cds.Post();
   }
   MarkModified();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "editor/felirat.h"
@@ -80,15 +81,18 @@ void TFelirat::ShowSecondTextOfRow() {
 }
 
 void TFelirat::SetRowText1(std::string_view text, const RowWrite& how) {
-  if (how.edit_first)
-    cds.Edit();
-  cds.SetValue(field::kSzoveg, MainTextAfterMax2(text));
-  if (how.full_flag_update)
-    UpdateRowFlags();
-  else
-    UpdateRowFlagFields();
-  if (how.lower_internal_update)
-    program_.state.InternalUpdate = false;
+  {
+    std::optional<shell::InternalUpdateEndsLowered> internal;
+    if (how.lower_internal_update)
+      internal.emplace(program_.state);
+    if (how.edit_first)
+      cds.Edit();
+    cds.SetValue(field::kSzoveg, MainTextAfterMax2(text));
+    if (how.full_flag_update)
+      UpdateRowFlags();
+    else
+      UpdateRowFlagFields();
+  }
   cds.Post();
   MarkModified();
 }
@@ -110,15 +114,18 @@ void TFelirat::ShowRowWouldNotFit(std::string_view what) {
 }
 
 void TFelirat::SetRowText2(std::string_view text, const RowWrite& how) {
-  if (how.edit_first)
-    cds.Edit();
-  cds.SetValue(field::kSzoveg2, text);
-  if (how.full_flag_update)
-    UpdateRowFlags();
-  else
-    UpdateRowFlagFields();
-  if (how.lower_internal_update)
-    program_.state.InternalUpdate = false;
+  {
+    std::optional<shell::InternalUpdateEndsLowered> internal;
+    if (how.lower_internal_update)
+      internal.emplace(program_.state);
+    if (how.edit_first)
+      cds.Edit();
+    cds.SetValue(field::kSzoveg2, text);
+    if (how.full_flag_update)
+      UpdateRowFlags();
+    else
+      UpdateRowFlagFields();
+  }
   cds.Post();
 }
 

@@ -7,7 +7,8 @@ namespace editor {
 struct RowWrite {
   // The row is put into edit state first (else it is in edit or insert state already).
   bool edit_first = true;
-  // InternalUpdate is lowered before the post, so the post reloads the row panel.
+  // The write is made in its own InternalUpdateEndsLowered scope, which ends before the post,
+  // so the post reloads the row panel (also inside a caller's raise).
   bool lower_internal_update = false;
   // UpdateRowFlags (flags, counters and their labels) rather than the reader's flag rule.
   bool full_flag_update = true;

@@ -58,7 +58,7 @@ void TFelirat::ToggleTagPair(ui::MenuItem& item, TagPair tags, bool closing) {
   // An emptied table has no row to style: an edit there would insert one.
   if (cds.IsEmpty())
     return;
-  CommandUpdateScope update(*this);
+  const PanelFollowsCommand panel(*this);
   if (item.Checked()) {
     RemoveTagPair(tags);
     item.SetChecked(false);
@@ -68,7 +68,6 @@ void TFelirat::ToggleTagPair(ui::MenuItem& item, TagPair tags, bool closing) {
     if (closing)
       text += tags.close;
     if (!FitsMainText(text)) {
-      update.Lower();
       ShowRowWouldNotFit(kTagsDoNotFit);
       return;
     }
@@ -97,11 +96,9 @@ void TFelirat::AlahuzottClick() {
 void TFelirat::osszeselClick() {
   if (cds.IsEmpty())
     return;
-  CommandUpdateScope update(*this);
-  for (const TagPair& tags : {kItalicTags, kBoldTags, kUnderlineTags}) {
-    update.Raise();
+  const PanelFollowsCommand panel(*this);
+  for (const TagPair& tags : {kItalicTags, kBoldTags, kUnderlineTags})
     RemoveTagPair(tags);
-  }
   dolt.SetChecked(false);
   Vastagitott.SetChecked(false);
   Alahuzott.SetChecked(false);
@@ -185,13 +182,12 @@ void TFelirat::WrapSelection(TagPair tags) {
   if (cds.IsEmpty())
     return;
   CopySelectionToClipboard();
-  CommandUpdateScope update(*this);
+  const PanelFollowsCommand panel(*this);
   const std::optional<std::string> wrapped =
       WrapFirstOccurrence(cds.Value(field::kSzoveg), program_.state.TextClipboard, tags);
   if (!wrapped)
     return;
   if (!FitsMainText(*wrapped)) {
-    update.Lower();
     ShowRowWouldNotFit(kTagsDoNotFit);
     return;
   }

@@ -5,21 +5,11 @@
 
 namespace editor {
 
-CommandUpdateScope::CommandUpdateScope(TFelirat& editor) : editor_(editor) {
-  Raise();
-}
-
-CommandUpdateScope::~CommandUpdateScope() {
-  Lower();
+PanelFollowsCommand::~PanelFollowsCommand() {
   editor_.ShowCurrentRowAfterCommand();
 }
 
-void CommandUpdateScope::Raise() {
-  editor_.program_.state.InternalUpdate = true;
-}
-
-void CommandUpdateScope::Lower() {
-  editor_.program_.state.InternalUpdate = false;
-}
+CommandUpdateScope::CommandUpdateScope(TFelirat& editor)
+    : panel_(editor), internal_(editor.program_.state) {}
 
 }  // namespace editor

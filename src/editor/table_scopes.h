@@ -1,5 +1,5 @@
-// The editor's own raise/restore pair of the row commands, so that every way out of a command
-// puts InternalUpdate back and the panel on the current row.
+// The editor's own scopes of the row commands, so that every way out of a command leaves
+// InternalUpdate lowered and the panel on the current row.
 #pragma once
 
 #include "shell/state.h"
@@ -8,28 +8,37 @@ namespace editor {
 
 class TFelirat;
 
-// InternalUpdate is raised at once and lowered when the command is over (or earlier, with
-// Lower(), before the command's last post so that the post reloads the panel). Unlike
-// shell::InternalUpdateGuard it does not put back a raised flag it found: the row commands
-// leave InternalUpdate lowered.
+// When the scope ends the panel is filled again from the current row (ShowCurrentRowAfterCommand),
+// unless InternalUpdate is still raised or the table's controls are still off: the last
+// EnableControls does it then.
 //
-// The table's notifications do not reload the row panel while the flag is raised, so a
+// The table's notifications do not reload the row panel while InternalUpdate is raised, so a
 // command that moved the cursor or rebuilt the rows would leave the panel on a row that is
 // no longer current, and the next key typed into the text box would be written into the
-// current row. When the scope ends the panel is therefore filled again from the current row,
-// unless the table's controls are still off: the last EnableControls does it then.
-class CommandUpdateScope {
+// current row. A command whose last post is to reload the panel holds this scope around an
+// inner shell::InternalUpdateEndsLowered that ends before that post.
+class PanelFollowsCommand {
  public:
-  explicit CommandUpdateScope(TFelirat& editor);
-  ~CommandUpdateScope();
-  CommandUpdateScope(const CommandUpdateScope&) = delete;
-  CommandUpdateScope& operator=(const CommandUpdateScope&) = delete;
-
-  void Raise();
-  void Lower();
+  explicit PanelFollowsCommand(TFelirat& editor) : editor_(editor) {}
+  ~PanelFollowsCommand();
+  PanelFollowsCommand(const PanelFollowsCommand&) = delete;
+  PanelFollowsCommand& operator=(const PanelFollowsCommand&) = delete;
 
  private:
   TFelirat& editor_;
+};
+
+// A row command made whole with InternalUpdate raised: raised at once, lowered when the
+// command is over (the row commands leave it lowered, whatever they found: see
+// shell::InternalUpdateEndsLowered), then the panel follows the current row.
+class CommandUpdateScope {
+ public:
+  explicit CommandUpdateScope(TFelirat& editor);
+
+ private:
+  // Ended in the reverse order: the flag is lowered before the panel is filled.
+  PanelFollowsCommand panel_;
+  shell::InternalUpdateEndsLowered internal_;
 };
 
 }  // namespace editor

@@ -93,7 +93,6 @@ void TFelirat::beosztasChange() {
       SwitchToTimes(*rate);
     MarkModified();
     Btorles.SetEnabled(true);
-    update.Lower();
   }
   program_.film->TimeBaseSwitched();
 }

@@ -248,13 +248,13 @@ void TFelirat::UresNeClick() {
 
 // "Első sor", "Utolsó sor"; "FPS érték AVI-ból": the AVI window for the frame rate.
 void TFelirat::BelsoClick() {
-  program_.state.InternalUpdate = false;
+  shell::LowerInternalUpdateLeftRaised(program_.state);
   cds.First();
   racs.SetFocus();
 }
 
 void TFelirat::ButolsoClick() {
-  program_.state.InternalUpdate = false;
+  shell::LowerInternalUpdateLeftRaised(program_.state);
   cds.Last();
   racs.SetFocus();
 }

@@ -102,7 +102,7 @@ void TFelirat::FormCreate() {
     return;
   }
   LayoutFor(LayoutOf(state.ScreenLayout), LayoutShow::kNem, false);
-  state.InternalUpdate = true;
+  shell::LeaveInternalUpdateRaised(state);
   state.CurrentTimeBase.clear();
   start_file_pending_ = !state.StartFile.empty() && IsStartSubtitle(state.StartFile);
 }
@@ -127,24 +127,34 @@ void TFelirat::FormActivate() {
   if (program_.ReszletesK->Visible())
     program_.ReszletesK->Close();
 
+  // Every branch ends with InternalUpdate lowered, whatever the window before left.
   if (state.OpenMode == shell::open_mode::kUj) {
     StartNewSubtitle();
+    OpenWhatTheEntryAsks();
   } else if (state.OpenMode == shell::open_mode::k2cd1cd) {
     GB1.Hide();
-    state.InternalUpdate = true;
-    GB12.Show();
-    RB12cd2.SetChecked(true);
-    state.InternalUpdate = false;
+    {
+      const shell::InternalUpdateEndsLowered internal(state);
+      GB12.Show();
+      RB12cd2.SetChecked(true);
+    }
     // The join panel comes back once, on the way back from the join dialogs; a later return
     // to the editor (from the open window, the detailed search) shows the row panel again.
     state.OpenMode = shell::open_mode::kMas;
+    OpenWhatTheEntryAsks();
   } else {
     GB1.Show();
-    state.InternalUpdate = true;
+    const shell::InternalUpdateEndsLowered internal(state);
     GB12.Hide();
     RB12.SetChecked(false);
+    OpenWhatTheEntryAsks();
   }
+}
 
+// The rest of the activation: the command-line file, or the open window for "megnyitas" from
+// the start window.
+void TFelirat::OpenWhatTheEntryAsks() {
+  shell::SharedState& state = program_.state;
   if (Efilenev.Text().empty() && state.OpenMode == shell::open_mode::kMegnyitas)
     beosztas.SetEnabled(false);
 
@@ -176,42 +186,43 @@ void TFelirat::FormActivate() {
     program_.Kereses->OpeningSecondText = false;
     program_.Kereses->ShowModal();
   }
-
-  state.InternalUpdate = false;
 }
 
 // The new-subtitle branch of the activation.
 void TFelirat::StartNewSubtitle() {
   shell::SharedState& state = program_.state;
-  state.InternalUpdate = true;
-  program_.film->NewSubtitleStarted();
-  Bbeszuras.SetEnabled(true);
-  cburessor.SetEnabled(true);
-  EditorOneTextLayout();
-  for (ui::Control* box : std::initializer_list<ui::Control*>{&Efilenev, &Ekereses, &kezdes,
-                                                              &befejezes, &szoveg, &kulonbseg}) {
-    box->SetText("");
+  bool time_based = false;
+  {
+    // Lowered before the first row's post, so that the post shows the row in the panel.
+    const shell::InternalUpdateEndsLowered internal(state);
+    program_.film->NewSubtitleStarted();
+    Bbeszuras.SetEnabled(true);
+    cburessor.SetEnabled(true);
+    EditorOneTextLayout();
+    for (ui::Control* box : std::initializer_list<ui::Control*>{&Efilenev, &Ekereses, &kezdes,
+                                                                &befejezes, &szoveg, &kulonbseg}) {
+      box->SetText("");
+    }
+    state.OpenMode = shell::open_mode::kMas;
+
+    // The rows are in the time base chosen for the new subtitle from now on, whatever an
+    // earlier subtitle left behind.
+    const std::string time_base(beosztas.Text() == timecode::kTimeBaseTime
+                                    ? timecode::kTimeBaseTime
+                                    : timecode::kTimeBaseFrame);
+    time_based = time_base == timecode::kTimeBaseTime;
+    state.CurrentTimeBase = time_base;
+    SetTimeBaseLimits(time_base);
+
+    cds.CreateDataSet();
+    cds.EmptyDataSet();
+    ForgetReplacedFiles();
+    // The counters count this subtitle's rows, never those of the subtitle before it.
+    ResetFlagCounters();
+    cds.Append();
+    cds.SetValue(field::kKezdes, time_based ? timecode::kZeroTimeCode : "0");
+    cds.SetValue(field::kBefejezes, time_based ? "00:00:01,000" : "10");
   }
-  state.OpenMode = shell::open_mode::kMas;
-
-  // The rows are in the time base chosen for the new subtitle from now on, whatever an
-  // earlier subtitle left behind.
-  const std::string time_base(beosztas.Text() == timecode::kTimeBaseTime
-                                  ? timecode::kTimeBaseTime
-                                  : timecode::kTimeBaseFrame);
-  const bool time_based = time_base == timecode::kTimeBaseTime;
-  state.CurrentTimeBase = time_base;
-  SetTimeBaseLimits(time_base);
-
-  cds.CreateDataSet();
-  cds.EmptyDataSet();
-  ForgetReplacedFiles();
-  // The counters count this subtitle's rows, never those of the subtitle before it.
-  ResetFlagCounters();
-  cds.Append();
-  cds.SetValue(field::kKezdes, time_based ? timecode::kZeroTimeCode : "0");
-  cds.SetValue(field::kBefejezes, time_based ? "00:00:01,000" : "10");
-  state.InternalUpdate = false;
   cds.Post();
   Emodositas.SetText(time_based ? timecode::kZeroTimeCode : "0");
   files::EnableEditingControls(program_);
@@ -267,7 +278,7 @@ void TFelirat::BvisszaClick() {
   shell::SharedState& state = program_.state;
   program_.film->BackToMainMenu();
   program_.FoForm->Show();
-  state.InternalUpdate = true;
+  shell::LeaveInternalUpdateRaised(state);
   state.StartState = shell::start_state::kBe2;
   Close();
 }

@@ -44,7 +44,7 @@ void TFelirat::ResetForOpening() {
   if (!cds.IsEmpty())
     cds.EmptyDataSet();
   ForgetReplacedFiles();
-  state.InternalUpdate = false;
+  shell::LowerInternalUpdateLeftRaised(state);
 
   Efilenev.SetText("");
   szoveg.SetText("");

@@ -102,7 +102,6 @@ void TKereses::megnyitasClick() {
   const std::string& purpose = state.OpenPurpose;
   if (purpose == shell::open_purpose::kFelirat) {
     AfterFileChosen(program_, !OpeningSecondText);
-    state.InternalUpdate = false;
     state.OpenWindowResult = shell::open_window_result::kMegnyit;
     Close();
   } else if (purpose == shell::open_purpose::kForditas1) {

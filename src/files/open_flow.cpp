@@ -223,7 +223,7 @@ void OpenSubtitleFile(shell::Program& program) {
   program.Kereses->megnyitas.SetEnabled(false);
   program.film->SubtitleOpening();
   state.ReadErrorDetail.clear();
-  state.InternalUpdate = true;
+  const shell::InternalUpdateEndsLowered internal(state);
   const std::filesystem::path file = state.CurrentFilePath.Path();
   // A second text must be of the subtitle's own time base: anything else is refused before the
   // rows or the controls are touched.
@@ -247,7 +247,7 @@ void OpenSubtitleFile(shell::Program& program) {
   }
   program.Kereses->megnyitas.SetEnabled(true);
   f.Fszazalek.SetVisible(false);
-  state.InternalUpdate = false;
+  // Switching the scroll bar notifies and paints nothing: InternalUpdate may still be up.
   UpdateGridScrollBar(program);
 }
 

@@ -48,7 +48,8 @@ struct SharedState {
   bool FileChosen = false;
   // 1: an empty translation is built beside the source being loaded.
   bool BuildEmptyTranslation = false;
-  // 1 while code changes rows or controls.
+  // 1 while code changes rows or controls: the tables' data-change handlers do nothing then.
+  // Raised only by the scopes below, and while the editor is away (LeaveInternalUpdateRaised).
   bool InternalUpdate = false;
   // Subtitle path from the command line, in the system's own bytes.
   std::filesystem::path StartFile;
@@ -84,11 +85,14 @@ class InternalUpdateGuard {
 
 // Raises InternalUpdate for the lifetime of the scope and lowers it when the scope ends,
 // whatever it was found at. A command uses it where the tables' data-change coupling must be
-// live again afterwards, also when an earlier window left the flag raised: the translation
-// window's loads, checks, saves, stores from a line editor and typing hand-overs. (A typing
-// hand-over started inside a store, whose Edit starts it, lowers the flag before the store's
-// post, so that the post shows the stored row in the source side's editors and drags the
-// translation along.)
+// live again afterwards, also when an earlier window left the flag raised (the editor away,
+// see LeaveInternalUpdateRaised) or an outer scope holds it: the editor's activation and row
+// commands (editor::CommandUpdateScope), a read into the editor, the translation window's
+// loads, checks, saves, stores from a line editor and typing hand-overs. Nested in another
+// raise it ends that raise early, on purpose: a row write that is to reload the panel, or a
+// typing hand-over started inside a store, whose Edit starts it, lowers the flag before the
+// post, so that the post shows the row (in the source side's editors, dragging the
+// translation along).
 class InternalUpdateEndsLowered {
  public:
   explicit InternalUpdateEndsLowered(SharedState& state) : state_(state) {
@@ -101,6 +105,20 @@ class InternalUpdateEndsLowered {
  private:
   SharedState& state_;
 };
+
+// The editor away: from its creation until it is first entered, and from "Vissza a főmenübe"
+// until it is entered again, it leaves InternalUpdate raised, so that its table stays quiet
+// while the start window resets it (TFelirat::ResetForOpening) or another window runs. No scope
+// can span that, since the start window decides what comes next; whatever takes rows over
+// ends it: the editor's activation and every translation-window command begin an
+// InternalUpdateEndsLowered, the reset before an open and the first/last-row buttons call
+// LowerInternalUpdateLeftRaised.
+inline void LeaveInternalUpdateRaised(SharedState& state) {
+  state.InternalUpdate = true;
+}
+inline void LowerInternalUpdateLeftRaised(SharedState& state) {
+  state.InternalUpdate = false;
+}
 
 // Raises ExitSaveInProgress for the save on exit and lowers it when the save is over, however
 // it ends (the exit question lowers it before it is asked, so the scope always finds it low).

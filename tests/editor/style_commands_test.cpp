@@ -291,7 +291,8 @@ TEST(StyleCommands, GridPasteWithAnEmptyClipboardKeepsTheRow) {
 }
 
 // A tag that would take the row past its 220 characters is refused with a message; the row
-// and the item's tick stay as they were.
+// and the item's tick stay as they were. The message is shown with InternalUpdate already
+// lowered, so that the row panel follows the table while it is open.
 TEST(StyleCommands, TagsThatDoNotFitAreRefused) {
   struct Case {
     int length;  // of the row text, letters only
@@ -314,10 +315,16 @@ TEST(StyleCommands, TagsThatDoNotFitAreRefused) {
     const std::string text(static_cast<std::size_t>(c.length), 'a');
     StyleRig rig({text});
     TFelirat& f = rig.editor();
-    if (!c.fits)
-      rig.AnswerOk();
+    bool raised_under_message = false;
+    if (!c.fits) {
+      rig.driver.OnModal("Kiszoveg", [&rig, &raised_under_message] {
+        raised_under_message = rig.program.state.InternalUpdate;
+        rig.driver.Click(rig.program.Kiszoveg->Bok);
+      });
+    }
     ASSERT_TRUE(c.from_text_box ? rig.ChooseFromTextBox(0, 5, c.item) : rig.ChooseFromGrid(c.item));
     EXPECT_FALSE(rig.program.state.InternalUpdate);
+    EXPECT_FALSE(raised_under_message);
     if (c.fits) {
       EXPECT_EQ(rig.Texts()[0].size(), text.size() + (c.item == &TFelirat::dolt2 ? 3 : 7));
       EXPECT_TRUE(rig.Messages().empty());
