@@ -3,6 +3,7 @@
 // the transparency.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -93,6 +94,40 @@ TEST(EditorActivation, DispatchByOpenModeAndStartState) {
     EXPECT_EQ(open_window_shown, c.open_window);
     EXPECT_EQ(rig.driver.Verify(), "");
   }
+}
+
+// "Megnyitás" from the start window: the editor comes up with InternalUpdate left raised (as its
+// creation leaves it) and its activation shows the open window; a file chosen there is read, and
+// the editor is shown with the flag lowered and its first row in the panel.
+TEST(EditorActivation, AFileChosenInTheEntrysOpenWindowIsShownWithTheFlagLowered) {
+  TempFolder folder;
+  WriteBytes(folder / "ket_sor.srt", kTwoRows);
+  shell::testing::Rig rig;
+  shell::Program& program = rig.program;
+  TFelirat& f = *program.Felirat;
+  program.state.OpenMode = "megnyitas";
+  program.state.StartState = "be";
+  program.state.CurrentDirectory = files::ShownPath(folder.path());
+  program.state.InternalUpdate = true;
+  f.ResetForOpening();
+  rig.driver.OnModal("Kereses", [&] {
+    files::TKereses& open = *program.Kereses;
+    const text::LineList& items = open.filelistbox.Items();
+    const auto it = std::find(items.begin(), items.end(), "ket_sor.srt");
+    ASSERT_NE(it, items.end());
+    rig.driver.ClickItem(open.filelistbox, static_cast<int>(it - items.begin()));
+    rig.driver.Click(open.megnyitas);
+  });
+  rig.driver.OnModal("Felirat", [&] {
+    EXPECT_FALSE(program.state.InternalUpdate);
+    EXPECT_EQ(f.cds.RecordCount(), 2);
+    EXPECT_EQ(f.cds.RecNo(), 1);
+    EXPECT_EQ(f.szoveg.Text(), "Egy");
+    EXPECT_EQ(f.kezdes.Text(), "00:00:01,000");
+    f.Close();
+  });
+  f.ShowModal();
+  EXPECT_EQ(rig.driver.Verify(), "");
 }
 
 // A later activation (coming back from a window that is not modal over the editor) runs no
