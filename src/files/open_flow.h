@@ -21,16 +21,6 @@ void OpenSubtitleFile(shell::Program& program);
 // the open window's chosen name goes into the editor's name box.
 void AfterFileChosen(shell::Program& program, bool show_name);
 
-// Enables the editor's row-editing controls and disables the save commands.
-void EnableEditingControls(shell::Program& program);
-
-// Shows the grid's vertical scroll bar when the rows do not fit the layout, hides it when
-// they do (only while the row table is open; with no layout nothing changes).
-void UpdateGridScrollBar(shell::Program& program);
-
-// The grid's whole-row selection on or off.
-void SetGridRowSelect(shell::Program& program, bool on);
-
 // The open window's filter: while it serves "Másik felirat beolvasása" only the extension of
 // the editor's time base, otherwise both.
 std::string OpenWindowFilter(bool opening_second_text, std::string_view time_base);

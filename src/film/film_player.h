@@ -198,8 +198,6 @@ class FilmPlayer final : public FilmHooks, public editor::LayoutFilmPlayer {
   enum class LabelPlace { kCentred, kLeftWhereItIs };
   void WritePositionLabel(LabelPlace place);
   void CentrePositionLabel();
-  void EnableSaveCommands();
-  void SetFilmMenus(bool enabled);
   // While a window is shown modally over the editor the film leaves the current row alone.
   bool ModalOverEditor() const;
   // The film's position written into the current row's start or end, and posted.
