@@ -68,6 +68,8 @@ void TFelirat::PrepareNewSubtitle(std::string_view time_base) {
     DisableRowControlsForNewSubtitle();
 }
 
+// Only the row controls, unlike the reset before opening: the activation that follows makes
+// the new subtitle's first row and turns these on again with the rest (StartNewSubtitle).
 void TFelirat::DisableRowControlsForNewSubtitle() {
   kulonbseg.SetText("");
   Disable(kezdes, befejezes, kulonbseg, Bertek, BMMN, BTorlesTobb, Belemoge, Btorles, Bvonal,
