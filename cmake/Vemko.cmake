@@ -31,6 +31,20 @@ function(vemko_library name)
   vemko_flags(vemko_${name})
 endfunction()
 
+# vemko_window_sources([file...]): the window folder's *.cpp files (or only the files named)
+# into the one window library vemko_windows, which src/shell/CMakeLists.txt makes.
+function(vemko_window_sources)
+  if(ARGN)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(NOT sources)
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR} holds no source for vemko_windows")
+  endif()
+  target_sources(vemko_windows PRIVATE ${sources})
+endfunction()
+
 # Libraries from outside the tree that code needing no window may link.
 set(VEMKO_PURE_FOREIGN_DEPS Threads::Threads)
 

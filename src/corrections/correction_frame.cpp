@@ -123,7 +123,7 @@ int RunCorrectionFrame(editor::TFelirat& editor, shell::Program& program, const 
       table.First();
       std::optional<shell::GaugeScope> gauge;
       if (run.choices.gauge)
-        gauge.emplace(editor.Fszazalek, table.RecordCount());
+        gauge.emplace(editor.ProgressGauge(), table.RecordCount());
       switch (run.choices.pass) {
         case PassShape::kRerun:
           RunRerunPass(rows, run);
@@ -155,7 +155,7 @@ int RunCorrectionFrame(editor::TFelirat& editor, shell::Program& program, const 
       run.own_report(rows);
   }
   if (run.choices.focus_to_grid)
-    editor.racs.SetFocus();
+    editor.FocusGrid();
   return rows.findings;
 }
 

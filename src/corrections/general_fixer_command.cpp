@@ -42,7 +42,7 @@ void ShowChangeList(editor::TFelirat& editor, shell::Program& program) {
   list.SetCaption(shell::kChangeResultCaption);
   list.SetLabelsVisible(false);
   list.ShowReport();
-  editor.racs.SetFocus();
+  editor.FocusGrid();
 }
 
 }  // namespace corrections

@@ -29,11 +29,11 @@ void StorePassRowText(editor::TFelirat& editor, std::string_view text) {
   // after each flag it writes.
   if (change.long_line_changed) {
     long_line = editor::FlagValue(change.long_line);
-    editor.szoveg.SetSelStart(editor.szoveg.SelStart());
+    editor.KeepTextCaret();
   }
   if (change.many_lines_changed) {
     many_lines = editor::FlagValue(change.many_lines);
-    editor.szoveg.SetSelStart(editor.szoveg.SelStart());
+    editor.KeepTextCaret();
   }
   cds.WriteCurrentRow(
       {{field::kSzoveg, stored}, {field::kBetu38, long_line}, {field::kSor3, many_lines}});

@@ -159,7 +159,8 @@ void ListHalfSecondRowsCommand(editor::TFelirat& editor, shell::Program& program
     rows = ReadTimes(table);
     std::vector<TimedRow> measured = rows;
     if (InFrameBase(editor)) {
-      const std::optional<timecode::FrameRate> rate = timecode::ParseFrameRate(editor.cbFps.Text());
+      const std::optional<timecode::FrameRate> rate =
+          timecode::ParseFrameRate(editor.FrameRateText());
       if (!rate) {
         RefuseInFrameBase(program);
         return;
@@ -179,7 +180,7 @@ void ListHalfSecondRowsCommand(editor::TFelirat& editor, shell::Program& program
     Info(program, "Ennyit találtam: " + text::IntToStr(count), kMore);
   else
     Info(program, "Nem találtam ilyen sort!");
-  editor.racs.SetFocus();
+  editor.FocusGrid();
 }
 
 void ExtendAllHalfSecondRowsCommand(editor::TFelirat& editor, shell::Program& program,
@@ -191,7 +192,7 @@ void ExtendAllHalfSecondRowsCommand(editor::TFelirat& editor, shell::Program& pr
   }
   dataset::RowTable& table = editor.cds;
   int count = 0;
-  shell::GaugeScope gauge(editor.Fszazalek);
+  shell::GaugeScope gauge(editor.ProgressGauge());
   {
     shell::ControlsOffScope controls_off(table);
     editor::CommandUpdateScope update(editor);

@@ -134,6 +134,22 @@ void TAviKi::BopenFilmClick() {
   program_.film->OpenChosenFilm();
 }
 
+void TAviKi::ShowFolder(const std::filesystem::path& folder) {
+  DirectoryListBox2.SetDirectory(folder);
+}
+
+void TAviKi::EnableOpenFilm(bool on) {
+  BopenFilm.SetEnabled(on);
+}
+
+std::filesystem::path TAviKi::ChosenFile() const {
+  return filelistbox2.FileName();
+}
+
+void TAviKi::ClearChosenName() {
+  e11.SetText("");
+}
+
 void TAviKi::BmegnyitasClick() {
   Bmegnyitas.SetEnabled(false);
   App().ProcessMessages();

@@ -2,6 +2,7 @@
 // ("FPS kinyerése") or, in the full build, to open it as the film ("Film megnyitása").
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,13 @@ class TAviKi : public ui::Form {
 
   // The rate text last read, then the text the editor's frame-rate box ended with.
   std::string FilmFpsText;
+
+  // The film opening's view of the window (the film module asks by these): the folder shown,
+  // "Film megnyitása" on or off, the chosen file, the chosen name cleared.
+  void ShowFolder(const std::filesystem::path& folder);
+  void EnableOpenFilm(bool on);
+  std::filesystem::path ChosenFile() const;
+  void ClearChosenName();
 
   // "FPS kinyerése": reads the chosen file's frame rate from its header and applies it; an
   // unreadable file, or one without a rate, is reported and the window stays open. The film

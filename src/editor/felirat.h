@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,10 +19,14 @@
 #include "editor/row_write.h"
 #include "editor/rules/style_tags.h"
 #include "film/film_parts.h"
+#include "platform/media/media_player.h"
 #include "timecode/timecode.h"
 
 namespace shell {
 struct LayoutMenuStates;
+}
+namespace film {
+struct OverlayText;
 }
 
 namespace editor {
@@ -303,6 +308,61 @@ class TFelirat : public FeliratForm {
   void SBNonSubClick();
   void racsDblClick();
 
+  // ---- The film's controls (editor/film_controls.cpp): the film module asks by these -------
+  // A film is loaded: the film menu's "Információ" item is enabled.
+  bool FilmLoadedShown() const;
+  // The overlay is in use (its on or its off button is shown); it is on (its on button).
+  bool OverlaySwitchShown() const;
+  bool OverlayShown() const;
+  // The film timer `Timer2`, which runs while the film plays.
+  bool FilmTimerRunning() const;
+  void RunFilmTimer(bool on);
+  // The film area (the player host) is shown.
+  bool FilmAreaShown() const;
+  // "Film mutatása" ticked.
+  bool FilmViewChecked() const;
+  void CheckFilmView(bool on);
+  // The name box holds a file name.
+  bool HasFileName() const;
+  // The frame-rate box's text.
+  std::string FrameRateText() const;
+  // A time taken from the film: modified, and "Mentés más néven" offered.
+  void MarkModifiedAndSavable();
+  // The film's menu items ("Bezárás", "Információ", "Lejátszás", the overlay's two) and "FPS".
+  void EnableFilmMenus(bool on);
+  // A film opened: its menu items and "FPS" on, the overlay's items while a subtitle is named.
+  void EnableOpenedFilmMenus();
+  // The overlay's menu items ("Felirat mutatása", "Felirat") on.
+  void EnableOverlayMenus();
+  // The film buttons shown (the pause button only `with_pause`, else the pause and play
+  // buttons as they were), the overlay on; every film button hidden.
+  void ShowFilmButtons(bool with_pause);
+  void HideFilmButtons();
+  // The pause button while the film plays, else the play button.
+  void ShowFilmPlaying(bool playing);
+  // The overlay switched on or off: its buttons and "Felirat mutatása".
+  void ShowOverlaySwitch(bool on);
+  // The film area of the current layout shown, with the overlay on when there are rows and
+  // `film_open`; the film area hidden and the overlay's tick cleared.
+  void ShowFilmView(bool film_open);
+  void HideFilmView();
+  // The position label's text, and the label centred over the film area.
+  void ShowFilmPosition(std::string_view label);
+  void CentreFilmPosition();
+  // The player's host: hidden until a film is shown, its native window for the player to
+  // draw into, the film timer's tick and a double click on the picture bound to the film.
+  void HideFilmHost();
+  std::int64_t FilmWindowId();
+  void BindFilm(std::function<void()> on_tick, std::function<void()> on_double_click);
+  // The lines over the film in the window: hidden, shown as `laid` lays them out (each
+  // centred over the film area), and the shown ones in `color` where they stand over the film
+  // area, in their labels' font, on a canvas of the film area's size.
+  void HideOverlayLines();
+  void ShowOverlayLines(const film::OverlayText& laid);
+  std::vector<media::MediaPlayer::OverlayLine> OverlayLinesOverFilm(const film::OverlayText& text,
+                                                                    std::uint32_t color) const;
+  media::MediaPlayer::Canvas FilmAreaCanvas() const;
+
   // ---- Corrections and checks (editor/correction_commands.cpp) --------------------------------
   void BAtfedesClick();
   void N05mpessorkibvtse1Click();
@@ -346,6 +406,71 @@ class TFelirat : public FeliratForm {
   std::vector<std::filesystem::path> MainTextReplacedFiles;
   std::filesystem::path SecondTextReplacedFile;
   void ForgetReplacedFiles();
+
+  // ---- What a load leaves on (editor/load_display.cpp) ----------------------------------------
+  // The grid for the text about to be read: the second-text column beside the main text, or
+  // the main text alone over the grid's width.
+  void ShowGridForText(bool second_text);
+  // A subtitle that was read: editing on, the features of its time base on. `was_modified`:
+  // the main text's state before a second text was read; `errors_listed`: the reader listed
+  // problems, so the rows differ from the file.
+  void ShowLoadedSubtitle(bool second_text, bool was_modified, bool errors_listed);
+  // A file of no usable kind, or one that could not be read: editing off. The caller shows why.
+  void ShowRefusedLoad(bool second_text);
+  // The read's progress box hidden, at the end of a read.
+  void HideReadProgress();
+  // The chosen file's name in the name box.
+  void ShowFileName(std::string_view name);
+  // A file was chosen: the grid and the search commands on, "Felirat" chosen in the panel.
+  void EnableFileCommands();
+  // The row-editing controls enabled and the save commands disabled.
+  void EnableEditingControls();
+  // The grid's whole-row selection on or off.
+  void SetGridRowSelect(bool on);
+  // Shows the grid's vertical scroll bar when the rows do not fit the layout, hides it when
+  // they do (only while the row table is open; with no layout nothing changes).
+  void UpdateGridScrollBar();
+  // The grid's style and row menu items, which need a row; a load and a new subtitle turn them
+  // on, a refused load and the reset before opening turn them off.
+  void EnableRowMenus(bool on);
+  // The row menus, "Beillesztés" and the program clipboard, gone with the rows.
+  void DisableRowCommands();
+  // The commands that only a time-based subtitle offers: the overlap check, the aggressive
+  // line breaking, the colourings and their counters, the time splits.
+  void EnableTimeBaseFeatures(bool time_based);
+
+  // ---- What other folders' commands ask of the editor (editor/command_views.cpp) -----------
+  // The progress box `Fszazalek` of reading, saving and the corrections; shown at 0 for a read.
+  ui::Gauge& ProgressGauge();
+  void ShowReadProgress();
+  // The options: "Max2" (a read drops up to two leading line breaks), "Beolvas" (no result
+  // list after a read), "MentAt" (a save checks the times), "UresNe" (a save skips empty rows).
+  bool DropsLeadingBreaks() const;
+  bool ReadReportSilenced() const;
+  bool SaveChecksTimes() const;
+  bool SaveSkipsEmptyText() const;
+  // The name box's text.
+  std::string FileNameShown() const;
+  // The time-base box shows `time_base` ("Time" or "Frame").
+  void ShowTimeBase(std::string_view time_base);
+  // The row panel's text, start and end boxes emptied.
+  void EmptyRowPanel();
+  // The row-number box painted again.
+  void RefreshRowNumber();
+  // The text box's caret set where it is (as a written flag does).
+  void KeepTextCaret();
+  void FocusGrid();
+  void HideGridScrollBar();
+  // "Felirat mentése más néven" offered.
+  void EnableSaveAs();
+  // A text written: the main text's save command and "Érték" off; the second text's "Érték".
+  void ShowMainTextSaved();
+  void ShowSecondTextSaved();
+  // The join panel's "Végrehajtás": on or off, and the focus on it.
+  void EnableJoinExecution(bool on);
+  void FocusJoinExecution();
+  // The joined subtitle's row commands on.
+  void EnableJoinedRowCommands();
 
   // ---- What the other windows ask of the editor (editor/window_state.cpp) -------------------
   // Whether the subtitle has changes not saved yet: MarkModified enables both save commands,

@@ -5,7 +5,6 @@
 #include "editor/rules/row_command_rules.h"
 #include "editor/table_scopes.h"
 #include "editor/torles_tobb.h"
-#include "files/open_flow.h"
 #include "platform/base/scope.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
@@ -193,7 +192,7 @@ void TFelirat::BbeszurasClick() {
     control->SetEnabled(true);
   MarkModified();
   if (cds.RecordCount() == 1) {
-    files::EnableEditingControls(program_);
+    EnableEditingControls();
     // Enabling the editing controls is made for a subtitle just read; the row appended here is
     // a change, so the subtitle stays modified.
     MarkModified();

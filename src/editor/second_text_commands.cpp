@@ -8,7 +8,6 @@
 #include "editor/rules/row_text.h"
 #include "editor/rules/second_text.h"
 #include "editor/table_scopes.h"
-#include "files/open_flow.h"
 #include "platform/text/text.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
@@ -69,7 +68,7 @@ void TFelirat::resmsikfelirat1Click() {
   racs.SetColumnVisible(racs.ColumnOfField(kSecondField), true);
   racs.SetColumnWidth(racs.ColumnOfField(kSecondField), kSecondColumnWidth);
   racs.SetColumnWidth(racs.ColumnOfField(kMainField), kSecondColumnWidth);
-  files::SetGridRowSelect(program_, false);
+  SetGridRowSelect(false);
   if (cds.Active())
     cds.First();
   MentesMF.SetEnabled(true);

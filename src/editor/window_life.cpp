@@ -164,7 +164,7 @@ void TFelirat::OpenWhatTheEntryAsks() {
     state.CurrentFileName = state.CurrentFilePath.NameText();
     state.CurrentDirectory = files::ShownPath(whole.parent_path());
     Efilenev.SetText(state.CurrentFileName);
-    program_.Kereses->e1.SetText(state.CurrentFileName);
+    program_.Kereses->ShowChosenName(state.CurrentFileName);
     cds.CreateDataSet();
     state.TextSlot = shell::text_slot::kMain;
     files::AfterFileChosen(program_, true);
@@ -225,16 +225,15 @@ void TFelirat::StartNewSubtitle() {
   }
   cds.Post();
   Emodositas.SetText(time_based ? timecode::kZeroTimeCode : "0");
-  files::EnableEditingControls(program_);
+  EnableEditingControls();
 
-  Enable({&BMKeres, &BMReszker, &Mkercsere, &MentM1, &Mentes1, &dolt, &dolt2, &Vastagitott,
-          &Alahuzott, &osszesel, &soreleRacs, &sormogeRacs, &sor5mogeRacs, &Kivagas, &Masolas,
-          &SorTorlese, &Tobbsortorlese},
-         true);
+  // Unlike a load, the new subtitle has its first row and is to be saved: the row, search and
+  // save commands come on whatever the time base.
+  Enable({&BMKeres, &BMReszker, &Mkercsere, &MentM1, &Mentes1}, true);
+  EnableRowMenus(true);
   Enable({&Bkeresok, &Bertek, &Belemoge, &BTorlesTobb, &Btorles, &BMMN, &Bmentes}, true);
   // The features of the time base, as a load sets them.
-  Enable({&BAtfedes, &agressziv, &Szinezes38, &Szinezes3}, time_based);
-  Enable({&Cbtobb, &CB3sor, &SEbetu, &BTobbCheck, &B12, &B22, &B21}, time_based);
+  EnableTimeBaseFeatures(time_based);
   GB12.Hide();
   szoveg.SetFocus();
 }

@@ -36,9 +36,8 @@ void TFelirat::ResetForOpening() {
   Disable(Bertek, Btorles, kezdes, befejezes, kulonbseg);
   Belso.Hide();
   Butolso.Hide();
-  Disable(dolt, dolt2, Vastagitott, Alahuzott, osszesel, soreleRacs, sor5mogeRacs, sormogeRacs,
-          SorTorlese, Tobbsortorlese, Kivagas, Masolas, Beillesztes);
-  state.TextClipboard.clear();
+  // As after a refused load: no rows, nothing to style, cut or paste.
+  DisableRowCommands();
 
   cds.CreateDataSet();
   if (!cds.IsEmpty())
@@ -63,12 +62,14 @@ void TFelirat::ResetForOpening() {
 }
 
 void TFelirat::PrepareNewSubtitle(std::string_view time_base) {
-  beosztas.SetItemIndex(beosztas.IndexOf(time_base));
+  ShowTimeBase(time_base);
   RB1.SetEnabled(true);
   if (time_base == timecode::kTimeBaseTime)
     DisableRowControlsForNewSubtitle();
 }
 
+// Only the row controls, unlike the reset before opening: the activation that follows makes
+// the new subtitle's first row and turns these on again with the rest (StartNewSubtitle).
 void TFelirat::DisableRowControlsForNewSubtitle() {
   kulonbseg.SetText("");
   Disable(kezdes, befejezes, kulonbseg, Bertek, BMMN, BTorlesTobb, Belemoge, Btorles, Bvonal,

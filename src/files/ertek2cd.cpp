@@ -84,14 +84,14 @@ void TErtek2cd::B2ervenyesitClick() {
   if (!shell::ShowCheck(program_, check))
     return;
   editor::TFelirat& editor = *program_.Felirat;
-  editor.Bvegre21.SetEnabled(true);
+  editor.EnableJoinExecution(true);
   Close();
   program_.state.OpenMode = shell::open_mode::k2cd1cd;
   // The chooser's modal showing ends here with its choices kept.
   program_.Cd2cd1->Show();
   program_.Cd2cd1->Close();
   editor.Show();
-  editor.Bvegre21.SetFocus();
+  editor.FocusJoinExecution();
 }
 
 void TErtek2cd::Button2Click() {

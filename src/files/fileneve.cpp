@@ -116,7 +116,7 @@ void TFileneve::FormActivate() {
   if (caller == shell::file_dialog_caller::kFelirat) {
     fcb.SetFilter(SubtitleFilter(program_.Felirat->TimeBase()));
   } else if (caller == shell::file_dialog_caller::kForditas) {
-    fcb.SetFilter(SubtitleFilter(program_.Forditas->EFfm.Text()));
+    fcb.SetFilter(SubtitleFilter(program_.Forditas->TranslationTimeBase()));
   } else if (caller == shell::file_dialog_caller::kDupla) {
     fcb.SetFilter(SubtitleFilter(program_.Ertek2cd->Edit4.Text()));
   } else if (caller == shell::file_dialog_caller::kMentesMaskent) {
@@ -142,7 +142,7 @@ std::string TFileneve::CallerExtension() const {
   if (caller == shell::file_dialog_caller::kMentesMaskent)
     return SaveExtension;
   if (caller == shell::file_dialog_caller::kForditas)
-    time_base = program_.Forditas->EFfm.Text();
+    time_base = program_.Forditas->TranslationTimeBase();
   else if (caller == shell::file_dialog_caller::kDupla)
     time_base = program_.Ertek2cd->Edit4.Text();
   else
@@ -193,7 +193,7 @@ void TFileneve::BokClick() {
     state.CurrentFileName = file_name;
   }
   Close();
-  program_.Felirat->MentM1.SetEnabled(true);
+  program_.Felirat->EnableSaveAs();
   state.FileDialogPending = false;
 }
 

@@ -39,7 +39,7 @@ bool ReadBothParts(shell::Program& program, const ShownPath& first, const ShownP
   if (ReadSubtitleFile(program, 0).empty())
     return false;
   state.CurrentFilePath = second;
-  editor.Fszazalek.SetProgress(0);
+  editor.ProgressGauge().SetProgress(0);
   return !ReadSubtitleFile(program, 1).empty();
 }
 
@@ -55,7 +55,7 @@ void RunJoin(shell::Program& program) {
   editor::TFelirat& editor = *program.Felirat;
   const ShownPath first = program.Cd2cd1->JoinFirstPath;
   const ShownPath second = program.Cd2cd1->JoinSecondPath;
-  editor.Bvegre21.SetEnabled(false);
+  editor.EnableJoinExecution(false);
 
   // A part that is gone or cannot be read is named as the open window names it. The kinds are
   // told from the files themselves: a refused join leaves the document path, the name box, the
@@ -80,8 +80,8 @@ void RunJoin(shell::Program& program) {
       break;
   }
 
-  editor.beosztas.SetItemIndex(editor.beosztas.IndexOf(
-      first_kind == kFrameKind ? timecode::kTimeBaseFrame : timecode::kTimeBaseTime));
+  editor.ShowTimeBase(first_kind == kFrameKind ? timecode::kTimeBaseFrame
+                                               : timecode::kTimeBaseTime);
   state.FileChosen = true;
   state.TextSlot = std::string(shell::text_slot::kMain);
   // The panel shows the joined subtitle's current row once the join is over.
@@ -101,8 +101,8 @@ void RunJoin(shell::Program& program) {
     }
     editor.cds.First();
   }
-  editor.Fszazalek.SetVisible(false);
-  EnableEditingControls(program);
+  editor.HideReadProgress();
+  program.Felirat->EnableEditingControls();
   // Rows that are not in the file yet keep the save commands.
   if (saved)
     editor.MarkSaved();
@@ -110,11 +110,9 @@ void RunJoin(shell::Program& program) {
     editor.MarkModified();
   AfterFileChosen(program, true);
   state.CurrentFileName = state.CurrentFilePath.NameText();
-  editor.Efilenev.SetText(state.CurrentFileName);
-  for (ui::Button* button :
-       {&editor.Bbeszuras, &editor.Belemoge, &editor.Btorles, &editor.BTorlesTobb, &editor.BMMN})
-    button->SetEnabled(true);
-  editor.racs.SetFocus();
+  editor.ShowFileName(state.CurrentFileName);
+  editor.EnableJoinedRowCommands();
+  editor.FocusGrid();
 }
 
 }  // namespace files

@@ -27,4 +27,8 @@ TKereses::TKereses(shell::Program& program) : Form(program.app, "Kereses"), prog
   Created();
 }
 
+void TKereses::ShowChosenName(std::string_view name) {
+  e1.SetText(name);
+}
+
 }  // namespace files

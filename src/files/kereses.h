@@ -47,6 +47,9 @@ class TKereses : public ui::Form {
   std::function<void()> LoadSourceSubtitle;
   std::function<void()> LoadTranslated;
 
+  // A file chosen elsewhere (the command line): its name shown as the chosen file's.
+  void ShowChosenName(std::string_view name);
+
   // ---- Handlers (kereses_open.cpp) ------------------------------------------------------
   void FormActivate();
   void FormPaint();

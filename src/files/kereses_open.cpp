@@ -105,26 +105,24 @@ void TKereses::megnyitasClick() {
     state.OpenWindowResult = shell::open_window_result::kMegnyit;
     Close();
   } else if (purpose == shell::open_purpose::kForditas1) {
-    if (RefuseDuplicate(program_.FordElott->Eff.Text(), kAlreadyTranslated))
+    if (RefuseDuplicate(program_.FordElott->TranslationFileShown(), kAlreadyTranslated))
       return;
-    program_.FordElott->SourcePath = state.CurrentFilePath;
-    program_.FordElott->Eef.SetText(state.CurrentFilePath.Text());
+    program_.FordElott->TakeSource(state.CurrentFilePath);
     Close();
   } else if (purpose == shell::open_purpose::kForditas2) {
-    if (RefuseDuplicate(program_.FordElott->Eef.Text(), kAlreadyOriginalAz))
+    if (RefuseDuplicate(program_.FordElott->SourceFileShown(), kAlreadyOriginalAz))
       return;
-    program_.FordElott->TranslationPath = state.CurrentFilePath;
-    program_.FordElott->Eff.SetText(state.CurrentFilePath.Text());
+    program_.FordElott->TakeTranslation(state.CurrentFilePath);
     Close();
   } else if (purpose == shell::open_purpose::kEredeti) {
-    if (RefuseDuplicate(program_.Forditas->Eff.Text(), kAlreadyTranslated))
+    if (RefuseDuplicate(program_.Forditas->TranslationFileShown(), kAlreadyTranslated))
       return;
     state.BuildEmptyTranslation = false;
     if (LoadSourceSubtitle)
       LoadSourceSubtitle();
     Close();
   } else if (purpose == shell::open_purpose::kForditott) {
-    if (RefuseDuplicate(program_.Forditas->Efe.Text(), kAlreadyOriginalA))
+    if (RefuseDuplicate(program_.Forditas->SourceFileShown(), kAlreadyOriginalA))
       return;
     state.BuildEmptyTranslation = false;
     if (LoadTranslated)

@@ -53,13 +53,13 @@ class DocumentKept {
       : program_(program),
         path_(program.state.CurrentFilePath),
         name_(program.state.CurrentFileName),
-        shown_name_(program.Felirat->Efilenev.Text()),
+        shown_name_(program.Felirat->FileNameShown()),
         modified_(program.Felirat->IsModified()) {}
   ~DocumentKept() {
     editor::TFelirat& editor = *program_.Felirat;
     program_.state.CurrentFilePath = path_;
     program_.state.CurrentFileName = name_;
-    editor.Efilenev.SetText(shown_name_);
+    editor.ShowFileName(shown_name_);
     if (modified_)
       editor.MarkModified();
     else
@@ -190,7 +190,7 @@ ExportOutcome TMentesMaskent::WriteWithLayout(const ExportFormat& format) {
   std::string bytes;
   {
     TableWalk walk(program_.state, editor.cds);
-    bytes = format.writer(ExportRowsOfTable(editor.cds, editor.TimeBase(), editor.cbFps.Text()),
+    bytes = format.writer(ExportRowsOfTable(editor.cds, editor.TimeBase(), editor.FrameRateText()),
                           export_context);
   }
   if (desktop::WriteFileAtomic(path.Path(), bytes))
@@ -209,8 +209,8 @@ ExportOutcome TMentesMaskent::SaveThroughNativeSaver() {
     const std::string& layout = program_.state.ScreenLayout;
     const int rows = editor.cds.RecordCount();
     if ((layout == shell::kLayout1024 && rows < 15) || (layout == shell::kLayout800 && rows < 10))
-      editor.racs.ShowVerticalScrollBar(false);
-    editor.racs.SetFocus();
+      editor.HideGridScrollBar();
+    editor.FocusGrid();
   }
   return saved ? ExportOutcome::kWritten : ExportOutcome::kNotWritten;
 }

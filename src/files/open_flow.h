@@ -1,5 +1,5 @@
 // The open flow on the editor's side: reading the chosen file into the editor as the main text
-// or the second text, and setting the editor's controls by what was read.
+// or the second text, and asking the editor to show what was read (or that it was refused).
 #pragma once
 
 #include <string>
@@ -17,19 +17,9 @@ namespace files {
 // file of no usable kind, "Hiba a file-ban!" is shown and editing stays off.
 void OpenSubtitleFile(shell::Program& program);
 
-// Marks a file as chosen and enables the editor's grid and search controls; with `show_name`
-// the open window's chosen name goes into the editor's name box.
+// Marks a file as chosen and has the editor enable its grid and search commands; with
+// `show_name` the open window's chosen name goes into the editor's name box.
 void AfterFileChosen(shell::Program& program, bool show_name);
-
-// Enables the editor's row-editing controls and disables the save commands.
-void EnableEditingControls(shell::Program& program);
-
-// Shows the grid's vertical scroll bar when the rows do not fit the layout, hides it when
-// they do (only while the row table is open; with no layout nothing changes).
-void UpdateGridScrollBar(shell::Program& program);
-
-// The grid's whole-row selection on or off.
-void SetGridRowSelect(shell::Program& program, bool on);
 
 // The open window's filter: while it serves "Másik felirat beolvasása" only the extension of
 // the editor's time base, otherwise both.

@@ -46,7 +46,7 @@ SubtitleRead ReadFileIntoEditor(shell::Program& program, const std::filesystem::
     table.First();
     table.MergeChangeLog();
   }
-  editor.Fszazalek.SetVisible(false);
+  editor.HideReadProgress();
   // The grid shows the rows read (from the first) behind the list of their problems.
   ShowReadReport(program, read);
   return read;

@@ -48,7 +48,7 @@ ReadInput InputOf(shell::Program& program, int join_flag) {
   input.join = join_flag != 0;
   if (input.join)
     input.join_start = program.Ertek2cd->Edit2.Text();
-  input.drop_leading_breaks = editor.Max2.Checked();
+  input.drop_leading_breaks = editor.DropsLeadingBreaks();
   input.start_width = static_cast<std::size_t>(table.Field(field::kKezdes).width);
   input.end_width = static_cast<std::size_t>(table.Field(field::kBefejezes).width);
   input.text_width = static_cast<std::size_t>(table.Field(field::kSzoveg).width);
@@ -71,7 +71,7 @@ void ShowTimeBaseOfKind(editor::TFelirat& editor, std::string_view kind) {
   const std::string_view time_base = TimeBaseOfKind(kind);
   if (time_base.empty())
     return;
-  editor.beosztas.SetItemIndex(editor.beosztas.IndexOf(time_base));
+  editor.ShowTimeBase(time_base);
   editor.SetTimeBaseLimits(time_base);
 }
 
@@ -122,7 +122,7 @@ void NoteReplacedLetters(editor::TFelirat& editor, const std::filesystem::path& 
 }
 
 void ShowFrameStop(shell::Program& program) {
-  program.Felirat->Fszazalek.SetVisible(false);
+  program.Felirat->HideReadProgress();
   shell::ShowError(program, "Hiba", "Hiba a file-ban!", "Csak eddig tudtam betölteni a file-t!");
 }
 
@@ -135,7 +135,7 @@ void ClearOldSecondTexts(editor::TFelirat& editor, const ReadInput& input, std::
   const int rows = table.RecordCount();
   if (first > rows)
     return;
-  ui::Gauge& gauge = editor.Fszazalek;
+  ui::Gauge& gauge = editor.ProgressGauge();
   gauge.SetProgress(0);
   const int to_clear = rows - first + 1;
   const int d = to_clear / 100;
@@ -167,7 +167,7 @@ void ApplyRead(shell::Program& program, const ReadInput& input, ReadResult& read
     state.ManyLineRowCount = 0;
   }
   if (subviewer)
-    editor.beosztas.SetItemIndex(editor.beosztas.IndexOf(timecode::kTimeBaseTime));
+    editor.ShowTimeBase(timecode::kTimeBaseTime);
   if (input.second_text)
     StoreSecondTexts(program, read.second_texts);
   else
@@ -183,7 +183,7 @@ void ApplyRead(shell::Program& program, const ReadInput& input, ReadResult& read
     ShowFrameStop(program);
   }
   if (main_kind || subviewer)
-    editor.MentM1.SetEnabled(true);
+    editor.EnableSaveAs();
   if (main_kind && (kind != kFrameKind || !input.second_text))
     editor.ShowFlagCounters();
   if (input.second_text && main_kind)
@@ -200,8 +200,7 @@ SubtitleRead ReadWhole(shell::Program& program, const std::filesystem::path& fil
   // A join's second part adds to what the first part listed.
   if (join_flag == 0)
     list.ClearLines();
-  editor.Fszazalek.SetProgress(0);
-  editor.Fszazalek.SetVisible(true);
+  editor.ShowReadProgress();
 
   desktop::FileBytes file_bytes = desktop::ReadFileBytes(file);
   if (!file_bytes.ok()) {
@@ -211,7 +210,7 @@ SubtitleRead ReadWhole(shell::Program& program, const std::filesystem::path& fil
   }
   const ReadInput input = InputOf(program, join_flag);
   ReadResult read = ParseSubtitle(std::move(file_bytes.bytes), input, [&editor](int position) {
-    editor.Fszazalek.SetProgress(position);
+    editor.ProgressGauge().SetProgress(position);
   });
   ShowTimeBaseOfKind(editor, read.kind);
   NoteReplacedLetters(editor, file, input, join_flag, read.letters_replaced);
@@ -223,7 +222,7 @@ SubtitleRead ReadWhole(shell::Program& program, const std::filesystem::path& fil
   if (listed) {
     list.SetCaption(shell::kReadProblemsCaption);
     list.SetLabelsVisible(true);
-    done.report_due = !editor.Beolvas.Checked();
+    done.report_due = !editor.ReadReportSilenced();
   }
   return done;
 }

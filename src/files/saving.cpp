@@ -150,12 +150,6 @@ MainWrite WriteMainTextAsked(shell::Program& program) {
   return MainWrite::kWritten;
 }
 
-void EmptyRowPanel(editor::TFelirat& editor) {
-  editor.szoveg.SetText("");
-  editor.kezdes.SetText("");
-  editor.befejezes.SetText("");
-}
-
 }  // namespace
 
 bool WriteMicroDvdFile(shell::Program& program, std::string_view slot) {
@@ -164,7 +158,7 @@ bool WriteMicroDvdFile(shell::Program& program, std::string_view slot) {
   std::string bytes;
   {
     shell::ControlsOffScope controls(editor.cds);
-    GaugeShown gauge(editor.Fszazalek, editor.cds.RecordCount());
+    GaugeShown gauge(editor.ProgressGauge(), editor.cds.RecordCount());
     shell::InternalUpdateGuard internal(program.state);
     editor.cds.First();
     bytes = MicroDvdBytes(RowsOfTable(editor.cds, target.text_field), gauge.Stepper());
@@ -176,12 +170,12 @@ bool WriteMicroDvdFile(shell::Program& program, std::string_view slot) {
 bool WriteSubRipFile(shell::Program& program, std::string_view slot) {
   editor::TFelirat& editor = *program.Felirat;
   const SlotTarget target = TargetOf(program.state, slot);
-  const SubRipOptions options{.check_times = editor.MentAt.Checked(),
-                              .skip_empty_text = editor.UresNe.Checked()};
+  const SubRipOptions options{.check_times = editor.SaveChecksTimes(),
+                              .skip_empty_text = editor.SaveSkipsEmptyText()};
   SubRipFile file;
   {
     shell::ControlsOffScope controls(editor.cds);
-    GaugeShown gauge(editor.Fszazalek, editor.cds.RecordCount());
+    GaugeShown gauge(editor.ProgressGauge(), editor.cds.RecordCount());
     shell::InternalUpdateGuard internal(program.state);
     editor.cds.First();
     file = SubRipBytes(RowsOfTable(editor.cds, target.text_field), options, gauge.Stepper());
@@ -209,7 +203,7 @@ bool SaveMainSubtitle(shell::Program& program, const MainSave& how) {
   state.FileDialogCaller = shell::file_dialog_caller::kFelirat;
   // Assigned from a string: "= \"1\"" trips GCC 12's false -Wrestrict at -O3.
   state.TextSlot = std::string(shell::text_slot::kMain);
-  EmptyRowPanel(editor);
+  editor.EmptyRowPanel();
 
   if (how.ask_name)
     AskFileName(program);
@@ -226,10 +220,9 @@ bool SaveMainSubtitle(shell::Program& program, const MainSave& how) {
       if (AskFileName(program))
         write = WriteMainTextAsked(program);
     }
-    editor.Efilenev.SetText(state.CurrentFileName);
+    editor.ShowFileName(state.CurrentFileName);
     if (write == MainWrite::kWritten && !state.FileDialogPending) {
-      editor.Mentes1.SetEnabled(false);
-      editor.Bertek.SetEnabled(false);
+      editor.ShowMainTextSaved();
       if (how.show_message)
         ShowSaved(program);
     }
@@ -241,7 +234,7 @@ bool SaveMainSubtitle(shell::Program& program, const MainSave& how) {
     if (was_modified && !editor.IsModified())
       editor.MarkModified();
     editor.LoadRowIntoEditor();
-    editor.Esorszam.Refresh();
+    editor.RefreshRowNumber();
   }
   return write == MainWrite::kWritten && !state.FileDialogPending;
 }
@@ -252,7 +245,7 @@ bool SaveSecondSubtitle(shell::Program& program) {
   state.FileDialogPending = false;
   state.FileDialogCaller = shell::file_dialog_caller::kFelirat;
   state.TextSlot = std::string(shell::text_slot::kSecond);
-  EmptyRowPanel(editor);
+  editor.EmptyRowPanel();
 
   if (!AskFileName(program)) {
     editor.LoadRowIntoEditor();
@@ -273,7 +266,7 @@ bool SaveSecondSubtitle(shell::Program& program) {
   }
   if (written) {
     ForgetWrittenFile(editor, shell::text_slot::kSecond, target);
-    editor.Bertek.SetEnabled(false);
+    editor.ShowSecondTextSaved();
     ShowSaved(program);
   }
   return written;

@@ -31,68 +31,31 @@ std::string MegabytesText(std::int64_t bytes) {
 
 }  // namespace
 
-void FilmPlayer::EnableSaveCommands() {
-  editor::TFelirat& f = *editor_;
-  f.MarkModified();
-  f.BMMN.SetEnabled(true);
-  f.MentM1.SetEnabled(true);
-}
-
-void FilmPlayer::SetFilmMenus(bool enabled) {
-  editor::TFelirat& f = *editor_;
-  for (ui::MenuItem* item : {&f.Fbezar, &f.Filminfo, &f.Flejatszas, &f.Feliratshow, &f.FilmFelirat})
-    item->SetEnabled(enabled);
-  f.BFPS.SetEnabled(enabled);
-}
-
 // ---- Film buttons and the film view -----------------------------------------------------
 
 void FilmPlayer::ShowFilmButtons(PauseButton pause) {
-  editor::TFelirat& f = *editor_;
-  for (ui::SpeedButton* button : {&f.SBvissza1mp, &f.SBvissza, &f.SBelore})
-    button->Show();
-  if (pause == PauseButton::kShown)
-    f.SBpause.Show();
-  for (ui::SpeedButton* button : {&f.SBkezdo, &f.SBbefejezes, &f.SBkezdbefejez, &f.SBSub})
-    button->Show();
-  f.SBNonSub.Hide();
-  f.Feliratshow.SetChecked(true);
+  editor_->ShowFilmButtons(pause == PauseButton::kShown);
   LoadFilmTimeTable();
 }
 
 void FilmPlayer::HideFilmButtons() {
-  editor::TFelirat& f = *editor_;
-  for (ui::SpeedButton* button :
-       {&f.SBvissza1mp, &f.SBvissza, &f.SBelore, &f.SBplay, &f.SBpause, &f.SBkezdo, &f.SBbefejezes,
-        &f.SBkezdbefejez, &f.SBSub, &f.SBNonSub}) {
-    button->Hide();
-  }
+  editor_->HideFilmButtons();
 }
 
 void FilmPlayer::ShowFilmView() {
-  editor::TFelirat& f = *editor_;
-  f.Hide();
-  if (!f.cds.IsEmpty() && !player_->URL().empty()) {
-    f.SBSub.Show();
-    f.Feliratshow.SetChecked(true);
-  }
-  f.ShowFilmArea(editor::LayoutOf(program_.state.ScreenLayout));
-  if (f.cds.RecordCount() > 11)
-    f.racs.ShowVerticalScrollBar(true);
-  f.Show();
+  editor_->ShowFilmView(!player_->URL().empty());
 }
 
 void FilmPlayer::ToggleFilmView() {
   if (editor_ == nullptr || player_ == nullptr)
     return;
   editor::TFelirat& f = *editor_;
-  if (f.Fshow.Checked()) {
-    f.Fshow.SetChecked(false);
+  if (f.FilmViewChecked()) {
+    f.CheckFilmView(false);
     player_->Pause();
-    f.Feliratshow.SetChecked(false);
-    f.HideFilmArea(editor::LayoutOf(program_.state.ScreenLayout));
+    f.HideFilmView();
   } else {
-    f.Fshow.SetChecked(true);
+    f.CheckFilmView(true);
     ShowFilmView();
   }
 }
@@ -107,12 +70,12 @@ void FilmPlayer::OpenFilmWindow() {
   const files::ShownPath& folder = program_.state.CurrentDirectory;
   // The subtitle's folder; before any subtitle, the folder the program was started from.
   if (folder.empty())
-    avi.DirectoryListBox2.SetDirectory(desktop::FileWindowStart({}));
-  else if (!f.Efilenev.Text().empty())
-    avi.DirectoryListBox2.SetDirectory(folder.Path());
-  if (!f.wmp1.Visible())
+    avi.ShowFolder(desktop::FileWindowStart({}));
+  else if (f.HasFileName())
+    avi.ShowFolder(folder.Path());
+  if (!f.FilmAreaShown())
     ShowFilmView();
-  f.Fshow.SetChecked(true);
+  f.CheckFilmView(true);
   program_.state.AviPurpose = shell::avi_purpose::kMegnyitas;
   avi.SetCaption("Film megnyitása");
   avi.ShowModal();
@@ -123,17 +86,17 @@ void FilmPlayer::OpenChosenFilm() {
     return;
   editor::TFelirat& f = *editor_;
   editor::TAviKi& avi = *program_.AviKi;
-  avi.BopenFilm.SetEnabled(false);
-  f.IdoFrame.SetCaption(TimeBase() ? kZeroLabel : std::string_view("0 / 0"));
+  avi.EnableOpenFilm(false);
+  f.ShowFilmPosition(TimeBase() ? kZeroLabel : std::string_view("0 / 0"));
   CentrePositionLabel();
 
   // The film's own frame rate into the editor's box, with the AVI reader's own messages.
-  const std::filesystem::path path = avi.filelistbox2.FileName();
+  const std::filesystem::path path = avi.ChosenFile();
   avi.BmegnyitasClick();
   facts_.fps_text = avi.FilmFpsText;
 
   if (!path.empty() && player_->URL() == path) {
-    avi.e11.SetText("");
+    avi.ClearChosenName();
     shell::Inform(program_, "Film megnyitása", "Ez a film be van töltve", "Válasszon másikat!");
     return;
   }
@@ -158,25 +121,19 @@ void FilmPlayer::OpenChosenFilm() {
     else
       ShowFilmButtons(PauseButton::kShown);
     player_->Play();
-    f.Timer2.SetEnabled(true);
+    f.RunFilmTimer(true);
     facts_.info_read = false;
-    for (ui::MenuItem* item : {&f.Fbezar, &f.Filminfo, &f.Flejatszas})
-      item->SetEnabled(true);
-    f.BFPS.SetEnabled(true);
-    if (!f.Efilenev.Text().empty()) {
-      f.Feliratshow.SetEnabled(true);
-      f.FilmFelirat.SetEnabled(true);
-    }
+    f.EnableOpenedFilmMenus();
   }
-  avi.BopenFilm.SetEnabled(true);
-  f.Fshow.SetChecked(true);
+  avi.EnableOpenFilm(true);
+  f.CheckFilmView(true);
   avi.Close();
   if (opened != media::OpenResult::kOpened) {
     player_->SetURL({});
     HideFilmButtons();
     HideFilmOverlay();
-    SetFilmMenus(false);
-    f.Timer2.SetEnabled(false);
+    f.EnableFilmMenus(false);
+    f.RunFilmTimer(false);
     shell::Inform(program_, "Információ", "A filmet nem tudom lejátszani!",
                   "Lehet, hogy nincs fent a hozzá való kodek!");
   }
@@ -212,9 +169,9 @@ void FilmPlayer::CloseFilm() {
   editor::TFelirat& f = *editor_;
   player_->Stop();
   player_->SetURL({});
-  SetFilmMenus(false);
-  f.Timer2.SetEnabled(false);
-  f.IdoFrame.SetCaption(TimeBase() ? kZeroLabel : std::string_view("0"));
+  f.EnableFilmMenus(false);
+  f.RunFilmTimer(false);
+  f.ShowFilmPosition(TimeBase() ? kZeroLabel : std::string_view("0"));
   // With no film the film buttons and the text over the picture have nothing to act on.
   HideFilmButtons();
   HideFilmOverlay();
@@ -232,9 +189,8 @@ void FilmPlayer::PlayFilm() {
     return;
   editor::TFelirat& f = *editor_;
   player_->Play();
-  f.Timer2.SetEnabled(true);
-  f.SBplay.Hide();
-  f.SBpause.Show();
+  f.RunFilmTimer(true);
+  f.ShowFilmPlaying(true);
   shell::InternalUpdateGuard internal(program_.state);
   Painter painter(*this);
   const FilmTimeTable& table = TimeTable();
@@ -246,9 +202,8 @@ void FilmPlayer::PauseFilm() {
     return;
   editor::TFelirat& f = *editor_;
   player_->Pause();
-  f.SBplay.Show();
-  f.SBpause.Hide();
-  f.Timer2.SetEnabled(false);
+  f.ShowFilmPlaying(false);
+  f.RunFilmTimer(false);
   WritePositionLabel(LabelPlace::kCentred);
 }
 
@@ -283,12 +238,12 @@ void FilmPlayer::FilmToCurrentRow() {
   player_->SetCurrentPosition(table.Start(row));
   WritePositionLabel(LabelPlace::kLeftWhereItIs);
   if (OverlayInUse()) {
-    const bool was_playing = f.Timer2.Enabled();
-    const bool overlay_on = f.SBSub.Visible();
+    const bool was_playing = f.FilmTimerRunning();
+    const bool overlay_on = f.OverlayShown();
     if (overlay_on) {
       player_->Pause();
       if (was_playing)
-        f.Timer2.SetEnabled(false);
+        f.RunFilmTimer(false);
     }
     shell::InternalUpdateGuard internal(program_.state);
     LoadCursor(sync_, table, row);
@@ -298,7 +253,7 @@ void FilmPlayer::FilmToCurrentRow() {
       film::ShowOverlayRow(sync_, row, ShownMark::kMarkShown, painter);
     }
     if (was_playing) {
-      f.Timer2.SetEnabled(true);
+      f.RunFilmTimer(true);
       player_->Play();
     }
   }
@@ -316,7 +271,7 @@ void FilmPlayer::TakeTimeFromFilm(TimeFromFilm taken) {
     f.cds.Edit();
     if (TimeBase()) {
       const int64_t ms =
-          taken.earlier_while_playing ? StartFromFilmMs(position, f.Timer2.Enabled()) : position;
+          taken.earlier_while_playing ? StartFromFilmMs(position, f.FilmTimerRunning()) : position;
       f.cds.SetValue(value_field, timecode::MsToTimeCode(ms));
       if (taken.hide_overlay)
         HideFilmOverlay();
@@ -332,7 +287,7 @@ void FilmPlayer::StartFromFilm() {
     return;
   if (!editor_->cds.IsEmpty())
     TakeTimeFromFilm({.into = RowTime::kStart, .earlier_while_playing = true});
-  EnableSaveCommands();
+  editor_->MarkModifiedAndSavable();
 }
 
 void FilmPlayer::EndFromFilm() {
@@ -341,7 +296,7 @@ void FilmPlayer::EndFromFilm() {
   if (!editor_->cds.IsEmpty())
     TakeTimeFromFilm({.into = RowTime::kEnd, .hide_overlay = true});
   editor_->cds.Next();
-  EnableSaveCommands();
+  editor_->MarkModifiedAndSavable();
 }
 
 void FilmPlayer::EndAndNextStartFromFilm() {
@@ -364,7 +319,7 @@ void FilmPlayer::EndAndNextStartFromFilm() {
     f.cds.SetValue(field::kKezdes, end);
   }
   f.cds.Post();
-  EnableSaveCommands();
+  editor_->MarkModifiedAndSavable();
 }
 
 // ---- The overlay switches ------------------------------------------------------------------
@@ -373,17 +328,13 @@ void FilmPlayer::OverlayOff() {
   if (editor_ == nullptr)
     return;
   HideFilmOverlay();
-  editor_->SBSub.Hide();
-  editor_->SBNonSub.Show();
-  editor_->Feliratshow.SetChecked(false);
+  editor_->ShowOverlaySwitch(false);
 }
 
 void FilmPlayer::OverlayOn() {
   if (editor_ == nullptr)
     return;
-  editor_->SBNonSub.Hide();
-  editor_->SBSub.Show();
-  editor_->Feliratshow.SetChecked(true);
+  editor_->ShowOverlaySwitch(true);
 }
 
 }  // namespace film

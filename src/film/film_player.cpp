@@ -104,15 +104,15 @@ FilmPlayer::~FilmPlayer() = default;
 // ---- Film state -------------------------------------------------------------------------
 
 bool FilmPlayer::FilmLoaded() const {
-  return editor_ != nullptr && editor_->Filminfo.Enabled();
+  return editor_ != nullptr && editor_->FilmLoadedShown();
 }
 
 bool FilmPlayer::OverlayInUse() const {
-  return editor_ != nullptr && (editor_->SBSub.Visible() || editor_->SBNonSub.Visible());
+  return editor_ != nullptr && editor_->OverlaySwitchShown();
 }
 
 bool FilmPlayer::FilmPlaying() const {
-  return editor_ != nullptr && editor_->Timer2.Enabled();
+  return editor_ != nullptr && editor_->FilmTimerRunning();
 }
 
 bool FilmPlayer::TimeBase() const {
@@ -124,7 +124,8 @@ timecode::FrameRate FilmPlayer::Rate() const {
   if (std::optional<timecode::FrameRate> rate = timecode::ParseFrameRate(facts_.fps_text))
     return *rate;
   if (editor_ != nullptr) {
-    if (std::optional<timecode::FrameRate> rate = timecode::ParseFrameRate(editor_->cbFps.Text()))
+    if (std::optional<timecode::FrameRate> rate =
+            timecode::ParseFrameRate(editor_->FrameRateText()))
       return *rate;
   }
   return {25, 1};
@@ -182,14 +183,13 @@ void FilmPlayer::LoadFilmTimeTable() {
 void FilmPlayer::HideFilmOverlay() {
   if (editor_ == nullptr)
     return;
-  for (ui::Label* overlay : {&editor_->st1, &editor_->st2, &editor_->st3})
-    overlay->Hide();
+  editor_->HideOverlayLines();
   overlay_.reset();
   DrawOverlayLayer();
 }
 
 bool FilmPlayer::PaintOverlayRow(int row) {
-  if (editor_ == nullptr || !editor_->SBSub.Visible())
+  if (editor_ == nullptr || !editor_->OverlayShown())
     return false;
   editor::TFelirat& f = *editor_;
   if (row < 1 || row > f.cds.RecordCount())
@@ -203,35 +203,7 @@ bool FilmPlayer::PaintOverlayRow(int row) {
   }
   OverlayText laid = LayOutOverlayText(row_text);
 
-  ui::Label* labels[] = {&f.st1, &f.st2, &f.st3};
-  for (std::size_t k = 0; k < 3; ++k) {
-    ui::Label& label = *labels[k];
-    const OverlayLabel& line = laid.labels[k];
-    if (line.text.empty()) {
-      label.Hide();
-      if (k == 2)
-        label.SetCaption("");
-      continue;
-    }
-    ui::Font font = label.GetFont();
-    font.italic = line.italic;
-    label.SetFont(font);
-    label.SetCaption(line.text);
-    ui::Font measure = f.stsegit.GetFont();
-    measure.italic = line.italic;
-    f.stsegit.SetFont(measure);
-    f.stsegit.SetCaption(line.text);
-    const int left = f.wmp1.Left() + (f.wmp1.Width() - f.stsegit.Width()) / 2;
-    label.SetLeft(left < 0 ? 0 : left);
-    label.Show();
-    // An italic line leans out of its box: a little more room on the right.
-    if (line.italic)
-      label.SetWidth(label.Width() + (k == 1 && laid.italic_span ? 7 : 10));
-  }
-  ui::Font regular = f.stsegit.GetFont();
-  regular.italic = false;
-  f.stsegit.SetFont(regular);
-  f.stsegit.SetCaption("");
+  f.ShowOverlayLines(laid);
 
   overlay_ = std::move(laid);
   DrawOverlayLayer();
@@ -261,18 +233,8 @@ void FilmPlayer::DrawOverlayLayer() {
     return;
   }
   // In the window: the labels' lines where the labels stand over the player, in their font.
-  editor::TFelirat& f = *editor_;
-  const ui::Label* labels[] = {&f.st1, &f.st2, &f.st3};
-  for (std::size_t k = 0; k < 3; ++k) {
-    const ui::Label& label = *labels[k];
-    const OverlayLabel& line = overlay_->labels[k];
-    if (!label.Visible() || line.text.empty())
-      continue;
-    const ui::Font& font = label.GetFont();
-    layer.push_back({line.text, label.Left() - f.wmp1.Left(), label.Top() - f.wmp1.Top(), font.size,
-                     font.name, font.italic, kWindowedTextColor});
-  }
-  player_->SetOverlayText(std::move(layer), {f.wmp1.Width(), f.wmp1.Height()});
+  player_->SetOverlayText(editor_->OverlayLinesOverFilm(*overlay_, kWindowedTextColor),
+                          editor_->FilmAreaCanvas());
 }
 
 // ---- Full screen ---------------------------------------------------------------------------
@@ -316,7 +278,7 @@ void FilmPlayer::RunFullScreen() {
   enter_full_screen_->SetEnabled(false);
   enter_full_screen_->SetInterval(1);
   // Back in the window: the picture, and the row's windowed lines in place of the drawn ones.
-  player_->SetVideoWindow(backend.NativeWindowId(editor_->wmp1));
+  player_->SetVideoWindow(editor_->FilmWindowId());
   player_->SetFullScreen(false);
   DrawOverlayLayer();
 }
@@ -329,7 +291,7 @@ void FilmPlayer::Timer2Timer() {
   editor::TFelirat& f = *editor_;
   const int64_t duration = player_->Duration();
   if (duration <= 0) {
-    f.IdoFrame.SetCaption("00:00:00,000 / 00:00:00,000");
+    f.ShowFilmPosition("00:00:00,000 / 00:00:00,000");
     return;
   }
   if (!facts_.info_read) {
@@ -342,7 +304,7 @@ void FilmPlayer::Timer2Timer() {
   WritePositionLabel(LabelPlace::kCentred);
   // A window asked over the editor (a question, a dialog) keeps its row: the film does not
   // move the grid until it is closed.
-  if (!f.SBSub.Visible() || ModalOverEditor())
+  if (!f.OverlayShown() || ModalOverEditor())
     return;
   shell::InternalUpdateGuard internal(program_.state);
   Painter painter(*this);
@@ -355,15 +317,14 @@ void FilmPlayer::WritePositionLabel(LabelPlace place) {
     return;
   const std::string_view duration =
       facts_.duration_text.empty() ? std::string_view("n.a.") : facts_.duration_text;
-  editor_->IdoFrame.SetCaption(PositionLabelText(TimeBase(), player_->CurrentPosition(), duration,
-                                                 Rate(), facts_.frame_count_text));
+  editor_->ShowFilmPosition(PositionLabelText(TimeBase(), player_->CurrentPosition(), duration,
+                                              Rate(), facts_.frame_count_text));
   if (place == LabelPlace::kCentred)
     CentrePositionLabel();
 }
 
 void FilmPlayer::CentrePositionLabel() {
-  editor::TFelirat& f = *editor_;
-  f.IdoFrame.SetLeft((f.GBAdatok.Width() - f.IdoFrame.Width()) / 2);
+  editor_->CentreFilmPosition();
 }
 
 void FilmPlayer::PlayStateChanged(media::PlayState state) {
@@ -373,17 +334,15 @@ void FilmPlayer::PlayStateChanged(media::PlayState state) {
   switch (state) {
     case media::PlayState::kStopped:
     case media::PlayState::kPaused:
-      f.Timer2.SetEnabled(false);
+      f.RunFilmTimer(false);
       WritePositionLabel(LabelPlace::kCentred);
       if (!TimeBase() || player_->CurrentPosition() == 0)
         HideFilmOverlay();
-      f.SBpause.Hide();
-      f.SBplay.Show();
+      f.ShowFilmPlaying(false);
       return;
     case media::PlayState::kPlaying:
-      f.Timer2.SetEnabled(true);
-      f.SBpause.Show();
-      f.SBplay.Hide();
+      f.RunFilmTimer(true);
+      f.ShowFilmPlaying(true);
       return;
     case media::PlayState::kUndefined:
       return;
@@ -394,8 +353,8 @@ void FilmPlayer::PlayStateChanged(media::PlayState state) {
 
 bool FilmPlayer::EditorCreated(editor::TFelirat& editor) {
   editor_ = &editor;
-  editor.wmp1.Hide();
-  const std::int64_t window_id = program_.app.GetBackend().NativeWindowId(editor.wmp1);
+  editor.HideFilmHost();
+  const std::int64_t window_id = editor.FilmWindowId();
   error_.clear();
   std::unique_ptr<media::MediaPlayer> player =
       make_player_ ? make_player_(window_id, error_) : nullptr;
@@ -437,8 +396,7 @@ bool FilmPlayer::EditorCreated(editor::TFelirat& editor) {
   enter_full_screen_->OnTimer = [this] { RunFullScreen(); };
   editor.film_parts = std::move(parts);
   // A double click on the picture, where the host sees it (the player may take it itself).
-  editor.wmp1.OnDblClick = [this] { EnterFullScreen(); };
-  editor.Timer2.OnTimer = [this] { Timer2Timer(); };
+  editor.BindFilm([this] { Timer2Timer(); }, [this] { EnterFullScreen(); });
   editor.layout_film = this;
   return true;
 }
@@ -455,7 +413,7 @@ void FilmPlayer::BackToMainMenu() {
 
 void FilmPlayer::EditorClosed() {
   if (editor_ != nullptr)
-    editor_->Timer2.SetEnabled(false);
+    editor_->RunFilmTimer(false);
 }
 
 // ---- Opening a subtitle ------------------------------------------------------------------
@@ -463,16 +421,15 @@ void FilmPlayer::EditorClosed() {
 void FilmPlayer::SubtitleOpening() {
   if (editor_ == nullptr || player_ == nullptr)
     return;
-  pause_after_read_ = editor_->wmp1.Visible() ? PauseButton::kAsItWas : PauseButton::kShown;
-  if (editor_->wmp1.Visible())
+  pause_after_read_ = editor_->FilmAreaShown() ? PauseButton::kAsItWas : PauseButton::kShown;
+  if (editor_->FilmAreaShown())
     player_->Pause();
 }
 
 void FilmPlayer::SubtitleRead() {
   if (!FilmLoaded())
     return;
-  editor_->Feliratshow.SetEnabled(true);
-  editor_->FilmFelirat.SetEnabled(true);
+  editor_->EnableOverlayMenus();
   ShowFilmButtons(pause_after_read_);
 }
 
@@ -500,7 +457,7 @@ void FilmPlayer::RowsMerged(int row) {
 }
 
 void FilmPlayer::TimeBaseSwitching() {
-  if (editor_ != nullptr && player_ != nullptr && editor_->wmp1.Visible())
+  if (editor_ != nullptr && player_ != nullptr && editor_->FilmAreaShown())
     player_->Pause();
 }
 

@@ -13,11 +13,13 @@
 // The module keeps the film time table of the editor's rows and the sync cursor
 // (film/sync/film_sync.h), runs the film timer `Timer2` (the position label and the overlay
 // over the picture), opens, describes and closes films, and carries out the film's commands
-// and the hooks of film/film_hooks.h. Film state is read from the editor's controls, as
-// film_hooks.h says. The time table follows the rows by itself: it watches the editor's row
-// table, and a row about to be edited or inserted, a posted row, a written field or a changed
-// row count marks it out of date; the next tick (or command that reads it) builds it again and
-// puts the cursor back on its row. A change of time base or of the film's rate does the same.
+// and the hooks of film/film_hooks.h. Film state is what the editor's film controls show, as
+// film_hooks.h says; the module asks the editor for it and has the editor show the outcome
+// (editor/film_controls.cpp), naming none of its controls. The time table follows the rows by
+// itself: it watches the editor's row table, and a row about to be edited or inserted, a posted
+// row, a written field or a changed row count marks it out of date; the next tick (or command that
+// reads it) builds it again and puts the cursor back on its row. A change of time base or of the
+// film's rate does the same.
 #pragma once
 
 #include <chrono>
@@ -198,8 +200,6 @@ class FilmPlayer final : public FilmHooks, public editor::LayoutFilmPlayer {
   enum class LabelPlace { kCentred, kLeftWhereItIs };
   void WritePositionLabel(LabelPlace place);
   void CentrePositionLabel();
-  void EnableSaveCommands();
-  void SetFilmMenus(bool enabled);
   // While a window is shown modally over the editor the film leaves the current row alone.
   bool ModalOverEditor() const;
   // The film's position written into the current row's start or end, and posted.

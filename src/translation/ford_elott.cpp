@@ -68,6 +68,24 @@ bool TFordElott::LoadRuleHolds() const {
   return !Eef.Text().empty() && ((Ferb1.Checked() && !Eff.Text().empty()) || Ferb2.Checked());
 }
 
+void TFordElott::TakeSource(const files::ShownPath& path) {
+  SourcePath = path;
+  Eef.SetText(path.Text());
+}
+
+void TFordElott::TakeTranslation(const files::ShownPath& path) {
+  TranslationPath = path;
+  Eff.SetText(path.Text());
+}
+
+std::string TFordElott::SourceFileShown() const {
+  return Eef.Text();
+}
+
+std::string TFordElott::TranslationFileShown() const {
+  return Eff.Text();
+}
+
 void TFordElott::FormActivate() {
   BFetovabb.SetEnabled(false);
 }

@@ -2,6 +2,8 @@
 // an empty translation) and loads them into the translation window.
 #pragma once
 
+#include <string>
+
 #include "formats/document_path.h"
 #include "platform/ui/ui.h"
 
@@ -30,6 +32,13 @@ class TFordElott : public ui::Form {
   // The files the two boxes show, as the open window chose them.
   files::ShownPath SourcePath;
   files::ShownPath TranslationPath;
+
+  // The open window's choice (ford_elott.cpp): a source or a translation taken into its path
+  // and its box, and the paths the two boxes show.
+  void TakeSource(const files::ShownPath& path);
+  void TakeTranslation(const files::ShownPath& path);
+  std::string SourceFileShown() const;
+  std::string TranslationFileShown() const;
 
   // ---- Handlers ------------------------------------------------------------------------
   void FormActivate();

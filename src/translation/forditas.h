@@ -38,6 +38,11 @@ class TForditas : public ui::Form {
   // the layout menu offers what the screen allows but its own layout.
   void ResetForNewTranslation();
   void EnableLayoutMenus(const shell::LayoutMenuStates& menus);
+  // What the open window asks (forditas_reset.cpp): the paths of the loaded source and
+  // translation, and the translated side's timing mode ("Time" or "Frame").
+  std::string SourceFileShown() const;
+  std::string TranslationFileShown() const;
+  std::string TranslationTimeBase() const;
 
   // ---- Row tables and their data sources (declared before the grids bound to them) ---
   dataset::RowTable cdsE{dataset::TranslationRowFields()};

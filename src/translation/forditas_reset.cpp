@@ -28,4 +28,16 @@ void TForditas::EnableLayoutMenus(const shell::LayoutMenuStates& menus) {
   felbonts22.SetEnabled(menus.forditas1024);
 }
 
+std::string TForditas::SourceFileShown() const {
+  return Efe.Text();
+}
+
+std::string TForditas::TranslationFileShown() const {
+  return Eff.Text();
+}
+
+std::string TForditas::TranslationTimeBase() const {
+  return EFfm.Text();
+}
+
 }  // namespace translation

@@ -56,7 +56,7 @@ struct PanelRig : RowCommandRig {
   // The editing controls on, as after a file was read.
   PanelRig() : RowCommandRig("Time", TenRows()) {
     files::AfterFileChosen(program, false);
-    files::EnableEditingControls(program);
+    program.Felirat->EnableEditingControls();
   }
 
   void AnswerOk(int count = 1) {

@@ -26,7 +26,7 @@ struct KeysRig : EditorRig {
              {"00:00:05,000", "00:00:06,000", "C"}});
     program.state.CurrentTimeBase = "Time";
     files::AfterFileChosen(program, false);
-    files::EnableEditingControls(program);
+    program.Felirat->EnableEditingControls();
     editor().LoadRowIntoEditor();
   }
   ui::Form& form() { return editor(); }

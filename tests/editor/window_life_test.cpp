@@ -374,7 +374,7 @@ TEST(EditorExit, EscapeInEveryBoxAsksTheQuestion) {
   rig.SetTimeBase("Time");
   rig.AddRows({{"00:00:01,000", "00:00:02,000", "A"}});
   files::AfterFileChosen(rig.program, false);
-  files::EnableEditingControls(rig.program);
+  rig.program.Felirat->EnableEditingControls();
   std::vector<ui::Control*> boxes;
   for (ui::Control* control : f.AllControls()) {
     if (control->CanFocus())

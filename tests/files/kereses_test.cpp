@@ -625,11 +625,11 @@ TEST(OpenFlow, TheScrollBarFollowsTheLayout) {
   EditorRig rig;
   rig.state().ScreenLayout = "";
   rig.editor().racs.ShowVerticalScrollBar(false);
-  UpdateGridScrollBar(rig.program);
+  rig.program.Felirat->UpdateGridScrollBar();
   EXPECT_FALSE(rig.editor().racs.VerticalScrollBar());
   rig.state().ScreenLayout = "800x600";
   rig.AddRows(std::vector<testing::RowValues>(11, {"1", "2", "x"}));
-  UpdateGridScrollBar(rig.program);
+  rig.program.Felirat->UpdateGridScrollBar();
   EXPECT_TRUE(rig.editor().racs.VerticalScrollBar());
 }
 
