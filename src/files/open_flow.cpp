@@ -156,7 +156,7 @@ std::string OpenWindowFilter(bool opening_second_text, std::string_view time_bas
                                               : "Feliratok (*.sub)|*.sub";
 }
 
-bool GridNeedsScrollBar(std::string_view screen_layout, int row_count) {
+bool GridNeedsScrollBar(shell::ScreenLayoutWord screen_layout, int row_count) {
   if (screen_layout == shell::kLayout1280)
     return row_count > 37;
   if (screen_layout == shell::kLayout1024)
@@ -180,8 +180,8 @@ void SetGridRowSelect(shell::Program& program, bool on) {
 
 void UpdateGridScrollBar(shell::Program& program) {
   editor::TFelirat& f = *program.Felirat;
-  const std::string& layout = program.state.ScreenLayout;
-  if (!f.cds.Active() || layout.empty())
+  const shell::ScreenLayoutWord layout = program.state.ScreenLayout;
+  if (!f.cds.Active() || layout == shell::kLayoutNone)
     return;
   f.racs.ShowVerticalScrollBar(GridNeedsScrollBar(layout, f.cds.RecordCount()));
 }

@@ -172,8 +172,8 @@ bool TKiszoveg::TakeExitSaveRequest() {
 }
 
 void TKiszoveg::BigenClick() {
-  std::string& reply = program_.state.DialogReply;
-  const std::string mode = reply;
+  DialogReplyWord& reply = program_.state.DialogReply;
+  const DialogReplyWord mode = reply;
   reply = DialogAnswer(mode, BoxButton::kIgen);
   if (mode == dialog_reply::kFelulir)
     program_.Fileneve->Close();
@@ -183,12 +183,12 @@ void TKiszoveg::BigenClick() {
 }
 
 void TKiszoveg::BnemClick() {
-  std::string& reply = program_.state.DialogReply;
+  DialogReplyWord& reply = program_.state.DialogReply;
   reply = DialogAnswer(reply, BoxButton::kNem);
 }
 
 void TKiszoveg::BmegsemClick() {
-  std::string& reply = program_.state.DialogReply;
+  DialogReplyWord& reply = program_.state.DialogReply;
   reply = DialogAnswer(reply, BoxButton::kMegsem);
 }
 

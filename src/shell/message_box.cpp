@@ -67,23 +67,23 @@ bool ShowCheck(Program& program, const timecode::Check& check) {
   return check.ok;
 }
 
-std::string DialogAnswer(std::string_view mode, BoxButton button) {
+DialogReplyWord DialogAnswer(DialogReplyWord mode, BoxButton button) {
   if (mode == dialog_reply::kSemmit || mode == dialog_reply::kFelulir ||
       mode == dialog_reply::kFelbontas || mode == dialog_reply::kTorol ||
       mode == dialog_reply::kHozzarendeles) {
-    return std::string(button == BoxButton::kIgen ? dialog_reply::kIgen : dialog_reply::kNem);
+    return button == BoxButton::kIgen ? dialog_reply::kIgen : dialog_reply::kNem;
   }
   if (mode == dialog_reply::kMentes2) {
     switch (button) {
       case BoxButton::kIgen:
-        return std::string(dialog_reply::kMentes3);
+        return dialog_reply::kMentes3;
       case BoxButton::kNem:
-        return std::string(dialog_reply::kMentes2);
+        return dialog_reply::kMentes2;
       case BoxButton::kMegsem:
-        return std::string(dialog_reply::kNemlepki);
+        return dialog_reply::kNemlepki;
     }
   }
-  return std::string(mode);
+  return mode;
 }
 
 int MessageWidth(std::string_view line1, std::string_view line2, int rendered_width1,

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/state_words.h"
 #include "timecode/checks.h"
 
 namespace shell {
@@ -75,7 +76,7 @@ enum class BoxButton { kIgen, kNem, kMegsem };
 // Any other word is left as it is. OK never changes DialogReply. After "Igen" to
 // "mentes2" the save runs, and DialogReply ends as "mentes3" when it succeeded and as
 // "nemlepki" (stay in the editor) when it did not.
-std::string DialogAnswer(std::string_view mode, BoxButton button);
+DialogReplyWord DialogAnswer(DialogReplyWord mode, BoxButton button);
 
 // The message window's width: the rendered width of the first line + 100 when it has more
 // characters than the second, else that of the second line + 130; below 330 it is 380.

@@ -9,6 +9,7 @@
 #include "files/fileneve.h"
 #include "shell/kiszoveg.h"
 #include "shell/rig.h"
+#include "shell/state_words_testing.h"
 
 namespace shell {
 namespace {
@@ -29,11 +30,11 @@ ui::BitBtn& ButtonOf(TKiszoveg& box, BoxButton button) {
 
 // Asks a yes/no question with `mode` in DialogReply and answers it with `button`.
 std::string Ask(Rig& rig, std::string_view mode, BoxButton button) {
-  rig.program.state.DialogReply = std::string(mode);
+  rig.program.state.DialogReply = testing::WordOf<DialogReplyWord>(mode);
   rig.driver.OnModal(
       "Kiszoveg", [&] { EXPECT_TRUE(rig.driver.Click(ButtonOf(*rig.program.Kiszoveg, button))); });
   ShowBox(rig.program, "Kérdés", kIconQuestion, "Biztos?", "", false, true, true);
-  return rig.program.state.DialogReply;
+  return std::string(Word(rig.program.state.DialogReply));
 }
 
 TEST(DialogReplyTest, EveryModeWordAndButton) {
@@ -64,11 +65,11 @@ TEST(DialogReplyTest, EveryModeWordAndButton) {
       {"mentes2", BoxButton::kIgen, false, "nemlepki"},
       {"mentes2", BoxButton::kNem, true, "mentes2"},
       {"mentes2", BoxButton::kMegsem, true, "nemlepki"},
-      // Any other word stays, whatever the answer; the words are case-sensitive.
-      {"valami", BoxButton::kIgen, true, "valami"},
-      {"valami", BoxButton::kNem, true, "valami"},
-      {"valami", BoxButton::kMegsem, true, "valami"},
-      {"Torol", BoxButton::kIgen, true, "Torol"},
+      // Any other word (an answer, the empty word) stays, whatever the answer.
+      {"igen", BoxButton::kIgen, true, "igen"},
+      {"nem", BoxButton::kNem, true, "nem"},
+      {"mentes3", BoxButton::kMegsem, true, "mentes3"},
+      {"nemlepki", BoxButton::kIgen, true, "nemlepki"},
       {"", BoxButton::kNem, true, ""},
   };
   for (const Case& c : cases) {
@@ -80,7 +81,7 @@ TEST(DialogReplyTest, EveryModeWordAndButton) {
       return c.save_succeeds;
     };
     EXPECT_EQ(Ask(rig, c.mode, c.button), c.reply);
-    EXPECT_EQ(DialogAnswer(c.mode, c.button),
+    EXPECT_EQ(Word(DialogAnswer(testing::WordOf<DialogReplyWord>(c.mode), c.button)),
               c.mode == "mentes2" && c.button == BoxButton::kIgen ? "mentes3" : c.reply);
     EXPECT_EQ(saves, c.mode == "mentes2" && c.button == BoxButton::kIgen ? 1 : 0);
     EXPECT_FALSE(rig.program.state.ExitSaveInProgress);
@@ -90,11 +91,11 @@ TEST(DialogReplyTest, EveryModeWordAndButton) {
 TEST(DialogReplyTest, OkNeverChangesTheReply) {
   for (std::string word : {"semmit", "felulir", "mentes2", "mentes3", "igen", ""}) {
     Rig rig;
-    rig.program.state.DialogReply = word;
+    rig.program.state.DialogReply = testing::WordOf<DialogReplyWord>(word);
     rig.driver.OnModal("Kiszoveg",
                        [&] { EXPECT_TRUE(rig.driver.Click(rig.program.Kiszoveg->Bok)); });
     ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", true, false, false);
-    EXPECT_EQ(rig.program.state.DialogReply, word);
+    EXPECT_EQ(shell::Word(rig.program.state.DialogReply), word);
   }
 }
 
@@ -357,11 +358,11 @@ TEST(ExitSaveTest, OnlyTheSuccessConfirmationIsKeptBack) {
     rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(box.Bok); });
     ShowBox(program, "Eltérés!", kIconInfo, "A file neve nem egyezik meg a típussal!",
             "Következmény: filenév bekérés", true, false, false);
-    program.state.DialogReply = "felulir";
+    program.state.DialogReply = shell::dialog_reply::kFelulir;
     rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(box.Bigen); });
     ShowBox(program, "Felülírás", kIconQuestion, "Létezik a file!", "Felülírja?", false, true,
             true);
-    EXPECT_EQ(program.state.DialogReply, "igen");
+    EXPECT_EQ(shell::Word(program.state.DialogReply), "igen");
     // The confirmation: not shown, even after the question was answered.
     ShowBox(program, "Mentés", kIconInfo, "A file-t elmentettem!", "", true, false, false,
             BoxRole::kSaveConfirmation);
@@ -394,7 +395,8 @@ TEST(ExitSaveTest, AFailedSaveIsShownAndKeepsTheEditorOpen) {
 
 TEST(ExitSaveTest, OutsideTheExitSaveTheConfirmationIsShown) {
   Rig rig;
-  rig.program.state.DialogReply = "mentes3";  // left over from an earlier question
+  rig.program.state.DialogReply =
+      shell::dialog_reply::kMentes3;  // left over from an earlier question
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(rig.program.Kiszoveg->Bok); });
   ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", true, false, false,
           BoxRole::kSaveConfirmation);
@@ -427,7 +429,7 @@ TEST(MessageEscapeTest, InsideTheMessageWindow) {
     SCOPED_TRACE(c.name);
     Rig rig;
     TKiszoveg& box = *rig.program.Kiszoveg;
-    rig.program.state.DialogReply = c.mode;
+    rig.program.state.DialogReply = testing::WordOf<DialogReplyWord>(c.mode);
     bool closed = false;
     rig.driver.OnModal("Kiszoveg", [&] {
       rig.driver.Press(ui::keys::kEscape);
@@ -438,7 +440,7 @@ TEST(MessageEscapeTest, InsideTheMessageWindow) {
     ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", c.ok, c.yes, c.no);
     EXPECT_EQ(closed, c.closes);
     if (c.closes) {
-      EXPECT_EQ(rig.program.state.DialogReply, c.reply);
+      EXPECT_EQ(shell::Word(rig.program.state.DialogReply), c.reply);
     }
   }
 }
@@ -464,7 +466,7 @@ TEST(MessageEscapeTest, TheKeyUpOfTheEscapeThatAskedDoesNotClose) {
     window.OnKeyDown = [&](ui::Key& key, ui::ShiftState) {
       if (key != ui::keys::kEscape)
         return;
-      program.state.DialogReply = "mentes2";
+      program.state.DialogReply = shell::dialog_reply::kMentes2;
       ShowBox(program, "A felirat mentése!", kIconQuestion, "A felirat módosítva lett!", "Elmenti?",
               c.ok, c.yes, c.no);
     };
@@ -477,7 +479,7 @@ TEST(MessageEscapeTest, TheKeyUpOfTheEscapeThatAskedDoesNotClose) {
     });
     ASSERT_TRUE(rig.driver.KeyDown(ui::keys::kEscape));
     EXPECT_TRUE(still_open);
-    EXPECT_EQ(program.state.DialogReply, c.ok ? "mentes2" : "nemlepki");
+    EXPECT_EQ(shell::Word(program.state.DialogReply), c.ok ? "mentes2" : "nemlepki");
     EXPECT_EQ(rig.driver.Verify(), "");
   }
 }
@@ -486,13 +488,13 @@ TEST(MessageEscapeTest, EachMessageStartsOnItsFirstButton) {
   Rig rig;
   TKiszoveg& box = *rig.program.Kiszoveg;
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(box.Bnem); });
-  rig.program.state.DialogReply = "torol";
+  rig.program.state.DialogReply = shell::dialog_reply::kTorol;
   ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", false, true, true);
   // Enter on the next question answers Igen, not the Nem of the last one.
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Press(ui::keys::kReturn); });
-  rig.program.state.DialogReply = "torol";
+  rig.program.state.DialogReply = shell::dialog_reply::kTorol;
   ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", false, true, true);
-  EXPECT_EQ(rig.program.state.DialogReply, "igen");
+  EXPECT_EQ(shell::Word(rig.program.state.DialogReply), "igen");
 }
 
 // A question asked to open on "Nem" answers Enter with "Nem" (its default button is "Nem"); the
@@ -518,9 +520,9 @@ TEST(MessageEscapeTest, AQuestionCanOpenOnNem) {
       EXPECT_EQ(box.Bigen.Default(), !on_nem);
       rig.driver.Press(ui::keys::kReturn);
     });
-    rig.program.state.DialogReply = "felulir";
+    rig.program.state.DialogReply = shell::dialog_reply::kFelulir;
     AskYesNo(rig.program, "Létező file", "Már létezik a file!", "Felülírjam?", c.first);
-    EXPECT_EQ(rig.program.state.DialogReply, c.reply);
+    EXPECT_EQ(shell::Word(rig.program.state.DialogReply), c.reply);
   }
   EXPECT_EQ(rig.driver.Verify(), "");
 }
