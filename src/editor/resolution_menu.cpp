@@ -96,8 +96,7 @@ void TFelirat::SwitchLayout(Layout target) {
                   "hogy átállítsam a program felbontását!");
     return;
   }
-  shell::AskYesNo(program_, kCaption, QuestionFor(target));
-  if (state.DialogReply != shell::dialog_reply::kIgen)
+  if (shell::AskYesNo(program_, kCaption, QuestionFor(target)) != shell::BoxButton::kIgen)
     return;
 
   const bool film_player = program_.FilmPlayer();

@@ -118,9 +118,8 @@ bool MayWriteOver(shell::Program& program, shell::TextSlotWord slot,
     return true;
   shell::SharedState& state = program.state;
   state.DialogReply = shell::dialog_reply::kSemmit;
-  shell::AskYesNo(program, "Mentés", "A felirat néhány betűje betöltéskor ki lett cserélve!",
-                  "Elmenti?");
-  return state.DialogReply == shell::dialog_reply::kIgen;
+  return shell::AskYesNo(program, "Mentés", "A felirat néhány betűje betöltéskor ki lett cserélve!",
+                         "Elmenti?") == shell::BoxButton::kIgen;
 }
 
 // Once written, the file holds the text as the rows do: nothing more to ask about it.

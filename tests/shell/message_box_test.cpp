@@ -24,6 +24,9 @@ ui::BitBtn& ButtonOf(TKiszoveg& box, BoxButton button) {
       return box.Bnem;
     case BoxButton::kMegsem:
       return box.Bmegsem;
+    case BoxButton::kOk:
+    case BoxButton::kNone:
+      break;
   }
   return box.Bok;
 }
@@ -33,7 +36,7 @@ std::string Ask(Rig& rig, std::string_view mode, BoxButton button) {
   rig.program.state.DialogReply = testing::WordOf<DialogReplyWord>(mode);
   rig.driver.OnModal(
       "Kiszoveg", [&] { EXPECT_TRUE(rig.driver.Click(ButtonOf(*rig.program.Kiszoveg, button))); });
-  ShowBox(rig.program, "Kérdés", kIconQuestion, "Biztos?", "", false, true, true);
+  ShowBox(rig.program, "Kérdés", kIconQuestion, "Biztos?", "", kIgenNemButtons);
   return std::string(Word(rig.program.state.DialogReply));
 }
 
@@ -94,7 +97,7 @@ TEST(DialogReplyTest, OkNeverChangesTheReply) {
     rig.program.state.DialogReply = testing::WordOf<DialogReplyWord>(word);
     rig.driver.OnModal("Kiszoveg",
                        [&] { EXPECT_TRUE(rig.driver.Click(rig.program.Kiszoveg->Bok)); });
-    ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", true, false, false);
+    ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", kOkButton);
     EXPECT_EQ(shell::Word(rig.program.state.DialogReply), word);
   }
 }
@@ -149,16 +152,16 @@ TEST(MessageLooksTest, WidthAndOkCentring) {
       EXPECT_EQ(box.Bok.Left(), c.ok_left);
       rig.driver.Click(box.Bok);
     });
-    ShowBox(rig.program, "Üzenet", kIconInfo, c.line1, c.line2, true, false, false);
+    ShowBox(rig.program, "Üzenet", kIconInfo, c.line1, c.line2, kOkButton);
   }
 }
 
 TEST(MessageLooksTest, LinePlaces) {
   Rig rig;
   TKiszoveg& box = *rig.program.Kiszoveg;
-  box.Prepare("a", kIconInfo, "Első", "", true, false, false);
+  box.Prepare("a", kIconInfo, "Első", "", kOkButton);
   EXPECT_EQ(box.szoveg.Top(), 20);
-  box.Prepare("a", kIconInfo, "Első", "Második", true, false, false);
+  box.Prepare("a", kIconInfo, "Első", "Második", kOkButton);
   EXPECT_EQ(box.szoveg.Top(), 18);
   EXPECT_EQ(box.szoveg2.Top(), 36);
   EXPECT_EQ(box.szoveg2.Caption(), "Második");
@@ -189,7 +192,7 @@ TEST(MessageLooksTest, EveryLineOfAMessageIsShown) {
     SCOPED_TRACE(c.line1 + " / " + c.line2);
     Rig rig;
     TKiszoveg& box = *rig.program.Kiszoveg;
-    box.Prepare("a", kIconInfo, c.line1, c.line2, true, true, true);
+    box.Prepare("a", kIconInfo, c.line1, c.line2, {.ok = true, .igen = true, .nem = true});
     // One line is the font's height; more lines stand 2 pixels further apart.
     const int font_height = rig.driver.App().TextHeight(box.szoveg.GetFont());
     auto height_of = [&](int lines) {
@@ -216,8 +219,8 @@ TEST(MessageLooksTest, EveryLineOfAMessageIsShown) {
   // The next one-line message is the usual window again.
   Rig rig;
   TKiszoveg& box = *rig.program.Kiszoveg;
-  box.Prepare("a", kIconInfo, "Egy\r\nKettő", "", true, false, false);
-  box.Prepare("a", kIconInfo, "Rövid", "", true, false, false);
+  box.Prepare("a", kIconInfo, "Egy\r\nKettő", "", kOkButton);
+  box.Prepare("a", kIconInfo, "Rövid", "", kOkButton);
   EXPECT_EQ(box.Height(), 135);
   EXPECT_EQ(box.Width(), 380);
   EXPECT_EQ(box.Bok.Top(), 74);
@@ -242,7 +245,7 @@ TEST(MessageLooksTest, Buttons) {
     SCOPED_TRACE(std::to_string(c.ok) + std::to_string(c.yes) + std::to_string(c.no));
     Rig rig;
     TKiszoveg& box = *rig.program.Kiszoveg;
-    box.Prepare("Kérdés", kIconQuestion, "Biztos?", "", c.ok, c.yes, c.no);
+    box.Prepare("Kérdés", kIconQuestion, "Biztos?", "", {.ok = c.ok, .igen = c.yes, .nem = c.no});
     EXPECT_EQ(box.Bok.Visible(), c.shows_ok);
     EXPECT_EQ(box.Bigen.Visible(), c.shows_igen);
     EXPECT_EQ(box.Bnem.Visible(), c.shows_nem);
@@ -267,7 +270,7 @@ TEST(MessageLooksTest, IconFollowsTheKindAndAnotherWordKeepsThePreviousOne) {
   TKiszoveg& box = *rig.program.Kiszoveg;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.icon);
-    box.Prepare("a", s.icon, "b", "", true, false, false);
+    box.Prepare("a", s.icon, "b", "", kOkButton);
     EXPECT_EQ(box.InfoI.Visible(), s.info);
     EXPECT_EQ(box.KerdesI.Visible(), s.kerdes);
     EXPECT_EQ(box.HibaI.Visible(), s.hiba);
@@ -290,8 +293,8 @@ TEST(MessageLogTest, ShownMessagesAreNoted) {
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(rig.program.Kiszoveg->Bok); });
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(rig.program.Kiszoveg->Bok); });
   ShowBox(rig.program, "Írásvédett file!", kIconError, "Írásvédett a következő file: a.srt",
-          "A kért mentés nem sikerült!", true, false, false);
-  ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", true, false, false);
+          "A kért mentés nem sikerült!", kOkButton);
+  ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", kOkButton);
   EXPECT_EQ(rig.Lines("message: "),
             (std::vector<std::string>{"message: Írásvédett file! | Írásvédett a következő file: "
                                       "a.srt | A kért mentés nem sikerült!",
@@ -357,14 +360,13 @@ TEST(ExitSaveTest, OnlyTheSuccessConfirmationIsKeptBack) {
     // A notice before the file-name window, then the overwrite question: both shown.
     rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(box.Bok); });
     ShowBox(program, "Eltérés!", kIconInfo, "A file neve nem egyezik meg a típussal!",
-            "Következmény: filenév bekérés", true, false, false);
+            "Következmény: filenév bekérés", kOkButton);
     program.state.DialogReply = shell::dialog_reply::kFelulir;
     rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(box.Bigen); });
-    ShowBox(program, "Felülírás", kIconQuestion, "Létezik a file!", "Felülírja?", false, true,
-            true);
+    ShowBox(program, "Felülírás", kIconQuestion, "Létezik a file!", "Felülírja?", kIgenNemButtons);
     EXPECT_EQ(shell::Word(program.state.DialogReply), "igen");
     // The confirmation: not shown, even after the question was answered.
-    ShowBox(program, "Mentés", kIconInfo, "A file-t elmentettem!", "", true, false, false,
+    ShowBox(program, "Mentés", kIconInfo, "A file-t elmentettem!", "", kOkButton,
             BoxRole::kSaveConfirmation);
     return true;
   };
@@ -385,7 +387,7 @@ TEST(ExitSaveTest, AFailedSaveIsShownAndKeepsTheEditorOpen) {
   program.SaveMainSubtitleOnExit = [&] {
     rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(program.Kiszoveg->Bok); });
     ShowBox(program, "Írásvédett file!", kIconError, "Írásvédett a következő file: a.srt",
-            "A kért mentés nem sikerült!", true, false, false);
+            "A kért mentés nem sikerült!", kOkButton);
     return false;
   };
   EXPECT_EQ(Ask(rig, "mentes2", BoxButton::kIgen), "nemlepki");
@@ -398,7 +400,7 @@ TEST(ExitSaveTest, OutsideTheExitSaveTheConfirmationIsShown) {
   rig.program.state.DialogReply =
       shell::dialog_reply::kMentes3;  // left over from an earlier question
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(rig.program.Kiszoveg->Bok); });
-  ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", true, false, false,
+  ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", kOkButton,
           BoxRole::kSaveConfirmation);
   EXPECT_EQ(rig.Lines("message: ").size(), 1u);
   EXPECT_EQ(rig.driver.Verify(), "");
@@ -437,7 +439,8 @@ TEST(MessageEscapeTest, InsideTheMessageWindow) {
       if (!closed)
         rig.driver.Click(box.Bigen);
     });
-    ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", c.ok, c.yes, c.no);
+    ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "",
+            {.ok = c.ok, .igen = c.yes, .nem = c.no});
     EXPECT_EQ(closed, c.closes);
     if (c.closes) {
       EXPECT_EQ(shell::Word(rig.program.state.DialogReply), c.reply);
@@ -468,7 +471,7 @@ TEST(MessageEscapeTest, TheKeyUpOfTheEscapeThatAskedDoesNotClose) {
         return;
       program.state.DialogReply = shell::dialog_reply::kMentes2;
       ShowBox(program, "A felirat mentése!", kIconQuestion, "A felirat módosítva lett!", "Elmenti?",
-              c.ok, c.yes, c.no);
+              {.ok = c.ok, .igen = c.yes, .nem = c.no});
     };
     window.Show();
     bool still_open = false;
@@ -489,11 +492,11 @@ TEST(MessageEscapeTest, EachMessageStartsOnItsFirstButton) {
   TKiszoveg& box = *rig.program.Kiszoveg;
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(box.Bnem); });
   rig.program.state.DialogReply = shell::dialog_reply::kTorol;
-  ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", false, true, true);
+  ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", kIgenNemButtons);
   // Enter on the next question answers Igen, not the Nem of the last one.
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Press(ui::keys::kReturn); });
   rig.program.state.DialogReply = shell::dialog_reply::kTorol;
-  ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", false, true, true);
+  ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", kIgenNemButtons);
   EXPECT_EQ(shell::Word(rig.program.state.DialogReply), "igen");
 }
 
@@ -525,6 +528,61 @@ TEST(MessageEscapeTest, AQuestionCanOpenOnNem) {
     EXPECT_EQ(shell::Word(rig.program.state.DialogReply), c.reply);
   }
   EXPECT_EQ(rig.driver.Verify(), "");
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+// A question gives the button it was answered with, and leaves the answer in DialogReply as
+// well; a message gives OK, or no button when Escape closed it.
+TEST(MessageAnswerTest, TheButtonPressedComesBack) {
+  struct Case {
+    BoxButtons buttons;
+    std::string_view pressed;  // a button's name, or "Escape"
+    BoxButton answer;
+    std::string_view reply;  // DialogReply after a question asked with "torol"
+  };
+  const std::vector<Case> cases = {
+      {kIgenNemButtons, "Bigen", BoxButton::kIgen, "igen"},
+      {kIgenNemButtons, "Bnem", BoxButton::kNem, "nem"},
+      {kIgenNemButtons, "Bmegsem", BoxButton::kMegsem, "nem"},
+      {kIgenNemButtons, "Escape", BoxButton::kMegsem, "nem"},
+      {kOkButton, "Bok", BoxButton::kOk, "torol"},
+      {kOkButton, "Escape", BoxButton::kNone, "torol"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pressed));
+    Rig rig;
+    TKiszoveg& box = *rig.program.Kiszoveg;
+    rig.program.state.DialogReply = dialog_reply::kTorol;
+    rig.driver.OnModal("Kiszoveg", [&] {
+      if (c.pressed == "Escape") {
+        rig.driver.Press(ui::keys::kEscape);
+        return;
+      }
+      ui::BitBtn* buttons[] = {&box.Bok, &box.Bigen, &box.Bnem, &box.Bmegsem};
+      for (ui::BitBtn* button : buttons) {
+        if (button->Name() == c.pressed) {
+          EXPECT_TRUE(rig.driver.Click(*button));
+        }
+      }
+    });
+    EXPECT_EQ(ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", c.buttons),
+              c.answer);
+    EXPECT_EQ(Word(rig.program.state.DialogReply), c.reply);
+  }
+  // AskYesNo is such a question.
+  Rig rig;
+  rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(rig.program.Kiszoveg->Bnem); });
+  EXPECT_EQ(AskYesNo(rig.program, "Törlés", "Tényleg törli?"), BoxButton::kNem);
+  // A confirmation kept back during the save on exit is answered by no button.
+  ExitSaveScope scope(rig.program.state);
+  EXPECT_EQ(ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", kOkButton,
+                    BoxRole::kSaveConfirmation),
+            BoxButton::kNone);
 }
 
 }  // namespace
