@@ -318,7 +318,7 @@ void PlaceWindow(ui::Form& window, Layout layout) {
 
 // ---- Free functions ----------------------------------------------------------------------
 
-Layout LayoutOf(std::string_view screen_layout) {
+Layout LayoutOf(shell::ScreenLayoutWord screen_layout) {
   if (screen_layout == shell::kLayout1280)
     return Layout::k1280;
   if (screen_layout == shell::kLayout1024)
@@ -326,7 +326,7 @@ Layout LayoutOf(std::string_view screen_layout) {
   return Layout::k800;
 }
 
-std::string_view LayoutWord(Layout layout) {
+shell::ScreenLayoutWord LayoutWord(Layout layout) {
   switch (layout) {
     case Layout::k1280:
       return shell::kLayout1280;

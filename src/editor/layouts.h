@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/state_words.h"
+
 namespace ui {
 class CheckBox;
 class Control;
@@ -27,9 +29,9 @@ enum class Layout { k1280, k1024, k800 };
 
 // The layout of a ScreenLayout word: "1280x1024" and "1024x768" are theirs, any other
 // word (the empty one too) is laid out as 800x600.
-Layout LayoutOf(std::string_view screen_layout);
+Layout LayoutOf(shell::ScreenLayoutWord screen_layout);
 // "1280x1024", "1024x768" or "800x600".
-std::string_view LayoutWord(Layout layout);
+shell::ScreenLayoutWord LayoutWord(Layout layout);
 // The smallest screen a layout fits on.
 int LayoutScreenWidth(Layout layout);
 int LayoutScreenHeight(Layout layout);

@@ -8,10 +8,10 @@ namespace editor {
 
 namespace {
 
-void ShowOpenWindow(shell::Program& program, std::string_view slot, bool second_text) {
+void ShowOpenWindow(shell::Program& program, shell::TextSlotWord slot, bool second_text) {
   program.state.FileChosen = false;
   program.Felirat->Ekereses.SetText("");
-  program.state.TextSlot = std::string(slot);
+  program.state.TextSlot = slot;
   program.state.OpenPurpose = shell::open_purpose::kFelirat;
   // Set either way: a main-text pick must never restore the path of an earlier second text.
   program.Kereses->OpeningSecondText = second_text;

@@ -96,8 +96,7 @@ void TFelirat::SwitchLayout(Layout target) {
                   "hogy átállítsam a program felbontását!");
     return;
   }
-  shell::AskYesNo(program_, kCaption, QuestionFor(target));
-  if (state.DialogReply != shell::dialog_reply::kIgen)
+  if (shell::AskYesNo(program_, kCaption, QuestionFor(target)) != shell::BoxButton::kIgen)
     return;
 
   const bool film_player = program_.FilmPlayer();
@@ -105,7 +104,7 @@ void TFelirat::SwitchLayout(Layout target) {
   if (film_player && layout_film != nullptr && layout_film->HoldsFilm() && cds.Active())
     captured = CaptureFilmState(*this, *layout_film);
 
-  state.ScreenLayout = std::string(LayoutWord(target));
+  state.ScreenLayout = LayoutWord(target);
   Felbonts1.SetEnabled(target != Layout::k800);
   Felbonts2.SetEnabled(target != Layout::k1024);
   Felbonts3.SetEnabled(target != Layout::k1280);

@@ -197,7 +197,7 @@ void TFelirat::BbeszurasClick() {
     // a change, so the subtitle stays modified.
     MarkModified();
   }
-  const std::string& layout = program_.state.ScreenLayout;
+  const shell::ScreenLayoutWord layout = program_.state.ScreenLayout;
   const int rows = cds.RecordCount();
   if ((layout == shell::kLayout1024 && rows < 15) || (layout == shell::kLayout800 && rows < 10))
     racs.ShowVerticalScrollBar(false);

@@ -15,7 +15,7 @@ void TFelirat::Mentes1Click() {
   else
     files::SaveMainSubtitle(program_, files::MainSave::kAskName);
   cds.SetRecNo(row);
-  const std::string& layout = program_.state.ScreenLayout;
+  const shell::ScreenLayoutWord layout = program_.state.ScreenLayout;
   const int rows = cds.RecordCount();
   if ((layout == shell::kLayout1024 && rows < 15) || (layout == shell::kLayout800 && rows < 10))
     racs.ShowVerticalScrollBar(false);

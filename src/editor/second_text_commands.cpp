@@ -158,8 +158,8 @@ void TFelirat::InsertSecondTextCell(bool report) {
 void TFelirat::TorlesPMBClick() {
   shell::SharedState& state = program_.state;
   state.DialogReply = shell::dialog_reply::kTorol;
-  shell::AskYesNo(program_, "Törlés!", "Tényleg törölni akarja a sort?");
-  if (state.DialogReply == shell::dialog_reply::kIgen)
+  if (shell::AskYesNo(program_, "Törlés!", "Tényleg törölni akarja a sort?") ==
+      shell::BoxButton::kIgen)
     RemoveSecondTextCell();
 }
 

@@ -138,7 +138,7 @@ void TFelirat::BvegrehajtClick() {
   if (targets->extension_mended) {
     shell::ShowBox(program_, "Eltérés!", time_base ? shell::kIconInfo : shell::kIconQuestion,
                    "A file neve nem egyezik meg a típussal!", "Következmény: javítom az eltérést!",
-                   true, false, false);
+                   shell::kOkButton);
     MarkModified();
   }
   if (!value_ok)

@@ -112,7 +112,7 @@ void TFileneve::FormActivate() {
   flb.Update();
   dlb.SetDirectory(desktop::FileWindowStart(state.CurrentDirectory.Path()));
 
-  const std::string& caller = state.FileDialogCaller;
+  const shell::FileDialogCallerWord caller = state.FileDialogCaller;
   if (caller == shell::file_dialog_caller::kFelirat) {
     fcb.SetFilter(SubtitleFilter(program_.Felirat->TimeBase()));
   } else if (caller == shell::file_dialog_caller::kForditas) {
@@ -137,7 +137,7 @@ void TFileneve::FormPaint() {
 }
 
 std::string TFileneve::CallerExtension() const {
-  const std::string& caller = program_.state.FileDialogCaller;
+  const shell::FileDialogCallerWord caller = program_.state.FileDialogCaller;
   std::string time_base;
   if (caller == shell::file_dialog_caller::kMentesMaskent)
     return SaveExtension;
@@ -181,7 +181,7 @@ void TFileneve::BokClick() {
     return;
 
   const ShownPath full_path(target);
-  const std::string& caller = state.FileDialogCaller;
+  const shell::FileDialogCallerWord caller = state.FileDialogCaller;
   if (caller == shell::file_dialog_caller::kFelirat && state.TextSlot != shell::text_slot::kMain) {
     state.SecondFilePath = full_path;
     state.SecondFileName = file_name;

@@ -83,7 +83,7 @@ void RunJoin(shell::Program& program) {
   editor.ShowTimeBase(first_kind == kFrameKind ? timecode::kTimeBaseFrame
                                                : timecode::kTimeBaseTime);
   state.FileChosen = true;
-  state.TextSlot = std::string(shell::text_slot::kMain);
+  state.TextSlot = shell::text_slot::kMain;
   // The panel shows the joined subtitle's current row once the join is over.
   editor::CommandUpdateScope update(editor);
   bool saved = false;

@@ -99,7 +99,7 @@ void TKereses::megnyitasClick() {
   SavedFilePath = state.CurrentFilePath;
   state.CurrentFilePath = PendingFilePath;
 
-  const std::string& purpose = state.OpenPurpose;
+  const shell::OpenPurposeWord purpose = state.OpenPurpose;
   if (purpose == shell::open_purpose::kFelirat) {
     AfterFileChosen(program_, !OpeningSecondText);
     state.OpenWindowResult = shell::open_window_result::kMegnyit;

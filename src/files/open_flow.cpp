@@ -51,7 +51,7 @@ std::string OpenWindowFilter(bool opening_second_text, std::string_view time_bas
                                               : "Feliratok (*.sub)|*.sub";
 }
 
-bool GridNeedsScrollBar(std::string_view screen_layout, int row_count) {
+bool GridNeedsScrollBar(shell::ScreenLayoutWord screen_layout, int row_count) {
   if (screen_layout == shell::kLayout1280)
     return row_count > 37;
   if (screen_layout == shell::kLayout1024)

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/state_words.h"
+
 namespace shell {
 class Program;
 }
@@ -27,7 +29,7 @@ std::string OpenWindowFilter(bool opening_second_text, std::string_view time_bas
 
 // Whether the grid of a layout needs its scroll bar for this many rows: more than 37 rows in
 // "1280x1024", 15 in "1024x768", 10 in "800x600".
-bool GridNeedsScrollBar(std::string_view screen_layout, int row_count);
+bool GridNeedsScrollBar(shell::ScreenLayoutWord screen_layout, int row_count);
 
 // Whether a file of `kind` can be read as a second text beside a subtitle of `time_base`:
 // a frame-based file ("1") beside "Frame", a SubRip file ("2", "3") beside "Time".

@@ -50,14 +50,14 @@ struct SlotTarget {
   int text_field;
 };
 
-SlotTarget TargetOf(const shell::SharedState& state, std::string_view slot) {
+SlotTarget TargetOf(const shell::SharedState& state, shell::TextSlotWord slot) {
   if (slot == shell::text_slot::kMain)
     return {state.CurrentFilePath, state.CurrentFileName, dataset::subtitle_field::kSzoveg};
   return {state.SecondFilePath, state.SecondFileName, dataset::subtitle_field::kSzoveg2};
 }
 
 // Writes the bytes whole; a failure is reported, and the main text stays marked modified.
-bool PutFile(shell::Program& program, std::string_view slot, const SlotTarget& target,
+bool PutFile(shell::Program& program, shell::TextSlotWord slot, const SlotTarget& target,
              std::string_view bytes) {
   if (desktop::WriteFileAtomic(target.path.Path(), bytes))
     return true;
@@ -98,7 +98,7 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 }
 
 // Whether `target` is a file the text of `slot` came from with letters replaced.
-bool HoldsReplacedLetters(const editor::TFelirat& editor, std::string_view slot,
+bool HoldsReplacedLetters(const editor::TFelirat& editor, shell::TextSlotWord slot,
                           const std::filesystem::path& target) {
   if (slot != shell::text_slot::kMain) {
     const std::filesystem::path& file = editor.SecondTextReplacedFile;
@@ -112,19 +112,18 @@ bool HoldsReplacedLetters(const editor::TFelirat& editor, std::string_view slot,
 // Before a text is written over the file it was read from with letters replaced (the result
 // list named them): the question a partial side's save asks in the translation window. True
 // when there is nothing to ask, or on "Igen".
-bool MayWriteOver(shell::Program& program, std::string_view slot,
+bool MayWriteOver(shell::Program& program, shell::TextSlotWord slot,
                   const std::filesystem::path& target) {
   if (!HoldsReplacedLetters(*program.Felirat, slot, target))
     return true;
   shell::SharedState& state = program.state;
   state.DialogReply = shell::dialog_reply::kSemmit;
-  shell::AskYesNo(program, "Mentés", "A felirat néhány betűje betöltéskor ki lett cserélve!",
-                  "Elmenti?");
-  return state.DialogReply == shell::dialog_reply::kIgen;
+  return shell::AskYesNo(program, "Mentés", "A felirat néhány betűje betöltéskor ki lett cserélve!",
+                         "Elmenti?") == shell::BoxButton::kIgen;
 }
 
 // Once written, the file holds the text as the rows do: nothing more to ask about it.
-void ForgetWrittenFile(editor::TFelirat& editor, std::string_view slot,
+void ForgetWrittenFile(editor::TFelirat& editor, shell::TextSlotWord slot,
                        const std::filesystem::path& target) {
   if (slot != shell::text_slot::kMain) {
     if (HoldsReplacedLetters(editor, slot, target))
@@ -152,7 +151,7 @@ MainWrite WriteMainTextAsked(shell::Program& program) {
 
 }  // namespace
 
-bool WriteMicroDvdFile(shell::Program& program, std::string_view slot) {
+bool WriteMicroDvdFile(shell::Program& program, shell::TextSlotWord slot) {
   editor::TFelirat& editor = *program.Felirat;
   const SlotTarget target = TargetOf(program.state, slot);
   std::string bytes;
@@ -167,7 +166,7 @@ bool WriteMicroDvdFile(shell::Program& program, std::string_view slot) {
   return PutFile(program, slot, target, bytes);
 }
 
-bool WriteSubRipFile(shell::Program& program, std::string_view slot) {
+bool WriteSubRipFile(shell::Program& program, shell::TextSlotWord slot) {
   editor::TFelirat& editor = *program.Felirat;
   const SlotTarget target = TargetOf(program.state, slot);
   const SubRipOptions options{.check_times = editor.SaveChecksTimes(),
@@ -201,8 +200,7 @@ bool SaveMainSubtitle(shell::Program& program, const MainSave& how) {
   const bool was_modified = editor.IsModified();
   state.FileDialogPending = false;
   state.FileDialogCaller = shell::file_dialog_caller::kFelirat;
-  // Assigned from a string: "= \"1\"" trips GCC 12's false -Wrestrict at -O3.
-  state.TextSlot = std::string(shell::text_slot::kMain);
+  state.TextSlot = shell::text_slot::kMain;
   editor.EmptyRowPanel();
 
   if (how.ask_name)
@@ -244,7 +242,7 @@ bool SaveSecondSubtitle(shell::Program& program) {
   shell::SharedState& state = program.state;
   state.FileDialogPending = false;
   state.FileDialogCaller = shell::file_dialog_caller::kFelirat;
-  state.TextSlot = std::string(shell::text_slot::kSecond);
+  state.TextSlot = shell::text_slot::kSecond;
   editor.EmptyRowPanel();
 
   if (!AskFileName(program)) {

@@ -18,6 +18,8 @@
 
 #include <string_view>
 
+#include "shell/state_words.h"
+
 namespace shell {
 class Program;
 }
@@ -27,12 +29,12 @@ namespace files {
 // Writes the frame-based file of a slot from the editor's rows. True when the file was
 // written; a failure has been reported and, for the main text, the save commands are
 // enabled again. The table ends on its first row.
-bool WriteMicroDvdFile(shell::Program& program, std::string_view slot);
+bool WriteMicroDvdFile(shell::Program& program, shell::TextSlotWord slot);
 
 // The same for the SubRip file, with the checks of the option "Mentéskor átfedés
 // ellenőrzése" and the first-character checks: their entries replace the result list's lines
 // and a summary is shown when something was found.
-bool WriteSubRipFile(shell::Program& program, std::string_view slot);
+bool WriteSubRipFile(shell::Program& program, shell::TextSlotWord slot);
 
 // How the main text is saved: the combinations the save commands use.
 struct MainSave {

@@ -222,7 +222,7 @@ void FilmPlayer::DrawOverlayLayer() {
     // On the full screen: the lines as they stand, tags and all, at the places the layout
     // gives them on the screen.
     ui::Screen& screen = program_.app.GetScreen();
-    const std::string_view layout = program_.state.ScreenLayout;
+    const std::string_view layout = shell::Word(program_.state.ScreenLayout);
     const int pixels = editor::PointsToPixels(FullScreenFontPoints(layout));
     for (const ScreenLine& line :
          FullScreenLines(*overlay_, layout, screen.Width(), screen.Height())) {

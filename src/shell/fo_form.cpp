@@ -169,9 +169,8 @@ void TFoForm::Button1Click() {
 void TFoForm::Button2Click() {
   SharedState& state = program_.state;
   state.DialogReply = dialog_reply::kHozzarendeles;
-  AskYesNo(program_, "Hozzárendelés", "Tényleg hozzá szeretné rendelni a",
-           "Vemko progamot az srt kiterjesztéshez?");
-  if (state.DialogReply != dialog_reply::kIgen)
+  if (AskYesNo(program_, "Hozzárendelés", "Tényleg hozzá szeretné rendelni a",
+               "Vemko progamot az srt kiterjesztéshez?") != BoxButton::kIgen)
     return;
   const desktop::AssociationResult result = desktop::AssociateSubRipFiles(association);
   if (!result.ok) {

@@ -96,6 +96,7 @@ TKiszoveg::TKiszoveg(shell::Program& program) : Form(program.app, "Kiszoveg"), p
   Bigen.OnClick = [this] { BigenClick(); };
   Bnem.OnClick = [this] { BnemClick(); };
   Bmegsem.OnClick = [this] { BmegsemClick(); };
+  Bok.OnClick = [this] { pressed_ = BoxButton::kOk; };
   OnKeyUp = [this](ui::Key& key, ui::ShiftState shift) { FormKeyUp(key, shift); };
   Bok.OnKeyUp = [this](ui::Key& key, ui::ShiftState shift) { FormKeyUp(key, shift); };
   OnCreate = [this] { FormCreate(); };
@@ -107,7 +108,10 @@ void TKiszoveg::FormCreate() {
 }
 
 void TKiszoveg::Prepare(std::string_view caption, std::string_view icon, std::string_view line1,
-                        std::string_view line2, bool show_ok, bool show_yes, bool show_no) {
+                        std::string_view line2, BoxButtons buttons) {
+  bool show_ok = buttons.ok;
+  const bool show_yes = buttons.igen;
+  const bool show_no = buttons.nem;
   SetCaption(caption);
   // A line holding line breaks shows all of its lines: the window grows by the extra ones.
   const auto [longest1, count1] = SetLines(szoveg, line1);
@@ -157,6 +161,7 @@ void TKiszoveg::Prepare(std::string_view caption, std::string_view icon, std::st
   Bnem.SetDefault(false);
   SetActiveControl(nullptr);
   exit_save_requested_ = false;
+  pressed_ = BoxButton::kNone;
 }
 
 void TKiszoveg::StartOnNem() {
@@ -172,8 +177,9 @@ bool TKiszoveg::TakeExitSaveRequest() {
 }
 
 void TKiszoveg::BigenClick() {
-  std::string& reply = program_.state.DialogReply;
-  const std::string mode = reply;
+  pressed_ = BoxButton::kIgen;
+  DialogReplyWord& reply = program_.state.DialogReply;
+  const DialogReplyWord mode = reply;
   reply = DialogAnswer(mode, BoxButton::kIgen);
   if (mode == dialog_reply::kFelulir)
     program_.Fileneve->Close();
@@ -183,12 +189,14 @@ void TKiszoveg::BigenClick() {
 }
 
 void TKiszoveg::BnemClick() {
-  std::string& reply = program_.state.DialogReply;
+  pressed_ = BoxButton::kNem;
+  DialogReplyWord& reply = program_.state.DialogReply;
   reply = DialogAnswer(reply, BoxButton::kNem);
 }
 
 void TKiszoveg::BmegsemClick() {
-  std::string& reply = program_.state.DialogReply;
+  pressed_ = BoxButton::kMegsem;
+  DialogReplyWord& reply = program_.state.DialogReply;
   reply = DialogAnswer(reply, BoxButton::kMegsem);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/ui/ui.h"
+#include "shell/message_box.h"
 
 namespace shell {
 class Program;
@@ -21,12 +22,14 @@ class TKiszoveg : public ui::Form {
   // Sets every text, size, button and icon for one message; the icon stays as the previous
   // message left it when `icon` is not one of the three kinds. Showing is ShowBox's.
   void Prepare(std::string_view caption, std::string_view icon, std::string_view line1,
-               std::string_view line2, bool show_ok, bool show_yes, bool show_no);
+               std::string_view line2, BoxButtons buttons);
   // After Prepare of a question: it opens on "Nem", which is also the default button (Enter),
   // instead of "Igen".
   void StartOnNem();
   // True once after a session that ended with "Igen" to the exit question.
   bool TakeExitSaveRequest();
+  // The button the last message was closed with (kNone until one is pressed).
+  BoxButton Pressed() const { return pressed_; }
 
   ui::Image InfoI{*this, "InfoI", {0, 0, 65, 65}};
   ui::Image KerdesI{*this, "KerdesI", {0, 0, 65, 65}};
@@ -49,6 +52,7 @@ class TKiszoveg : public ui::Form {
 
   shell::Program& program_;
   bool exit_save_requested_ = false;
+  BoxButton pressed_ = BoxButton::kNone;
 };
 
 }  // namespace shell

@@ -18,47 +18,48 @@ void RunExitSave(Program& program) {
   program.state.DialogReply = saved ? dialog_reply::kMentes3 : dialog_reply::kNemlepki;
 }
 
-void ShowPrepared(Program& program, std::string_view caption, std::string_view line1,
-                  std::string_view line2, BoxRole role) {
+BoxButton ShowPrepared(Program& program, std::string_view caption, std::string_view line1,
+                       std::string_view line2, BoxRole role) {
   TKiszoveg& box = *program.Kiszoveg;
   if (role == BoxRole::kSaveConfirmation && program.state.ExitSaveInProgress)
-    return;
+    return BoxButton::kNone;
   program.app.Note(MessageLogLine(caption, line1, line2));
   box.ShowModal();
   if (box.TakeExitSaveRequest())
     RunExitSave(program);
+  return box.Pressed();
 }
 
 }  // namespace
 
-void ShowBox(Program& program, std::string_view caption, std::string_view icon,
-             std::string_view line1, std::string_view line2, bool show_ok, bool show_yes,
-             bool show_no, BoxRole role) {
-  program.Kiszoveg->Prepare(caption, icon, line1, line2, show_ok, show_yes, show_no);
-  ShowPrepared(program, caption, line1, line2, role);
+BoxButton ShowBox(Program& program, std::string_view caption, std::string_view icon,
+                  std::string_view line1, std::string_view line2, BoxButtons buttons,
+                  BoxRole role) {
+  program.Kiszoveg->Prepare(caption, icon, line1, line2, buttons);
+  return ShowPrepared(program, caption, line1, line2, role);
 }
 
 void Inform(Program& program, std::string_view caption, std::string_view line1,
             std::string_view line2, BoxRole role) {
-  ShowBox(program, caption, kIconInfo, line1, line2, true, false, false, role);
+  ShowBox(program, caption, kIconInfo, line1, line2, kOkButton, role);
 }
 
 void ShowError(Program& program, std::string_view caption, std::string_view line1,
                std::string_view line2) {
-  ShowBox(program, caption, kIconError, line1, line2, true, false, false);
+  ShowBox(program, caption, kIconError, line1, line2, kOkButton);
 }
 
-void AskYesNo(Program& program, std::string_view caption, std::string_view line1,
-              std::string_view line2, FirstAnswer first) {
+BoxButton AskYesNo(Program& program, std::string_view caption, std::string_view line1,
+                   std::string_view line2, FirstAnswer first) {
   TKiszoveg& box = *program.Kiszoveg;
-  box.Prepare(caption, kIconQuestion, line1, line2, false, true, true);
+  box.Prepare(caption, kIconQuestion, line1, line2, kIgenNemButtons);
   if (first == FirstAnswer::kNem)
     box.StartOnNem();
-  ShowPrepared(program, caption, line1, line2, BoxRole::kMessage);
+  return ShowPrepared(program, caption, line1, line2, BoxRole::kMessage);
 }
 
 void ShowNotice(Program& program, const timecode::Notice& notice) {
-  ShowBox(program, notice.caption, notice.icon, notice.line1, notice.line2, true, false, false);
+  ShowBox(program, notice.caption, notice.icon, notice.line1, notice.line2, kOkButton);
 }
 
 bool ShowCheck(Program& program, const timecode::Check& check) {
@@ -67,23 +68,30 @@ bool ShowCheck(Program& program, const timecode::Check& check) {
   return check.ok;
 }
 
-std::string DialogAnswer(std::string_view mode, BoxButton button) {
+DialogReplyWord DialogAnswer(DialogReplyWord mode, BoxButton button) {
   if (mode == dialog_reply::kSemmit || mode == dialog_reply::kFelulir ||
       mode == dialog_reply::kFelbontas || mode == dialog_reply::kTorol ||
       mode == dialog_reply::kHozzarendeles) {
-    return std::string(button == BoxButton::kIgen ? dialog_reply::kIgen : dialog_reply::kNem);
+    if (button == BoxButton::kIgen)
+      return dialog_reply::kIgen;
+    if (button == BoxButton::kNem || button == BoxButton::kMegsem)
+      return dialog_reply::kNem;
+    return mode;
   }
   if (mode == dialog_reply::kMentes2) {
     switch (button) {
       case BoxButton::kIgen:
-        return std::string(dialog_reply::kMentes3);
+        return dialog_reply::kMentes3;
       case BoxButton::kNem:
-        return std::string(dialog_reply::kMentes2);
+        return dialog_reply::kMentes2;
       case BoxButton::kMegsem:
-        return std::string(dialog_reply::kNemlepki);
+        return dialog_reply::kNemlepki;
+      case BoxButton::kOk:
+      case BoxButton::kNone:
+        break;
     }
   }
-  return std::string(mode);
+  return mode;
 }
 
 int MessageWidth(std::string_view line1, std::string_view line2, int rendered_width1,

@@ -1,8 +1,8 @@
 // The shared message window: ShowBox and the answers it leaves in DialogReply.
 //
-// ShowBox returns nothing. A question's answer comes back in the shared state word
-// DialogReply: the caller stores a mode word before asking and reads the answer after
-// (DialogAnswer). Every shown message is noted in the session log as
+// ShowBox gives the button the message was closed with. A question's answer is also left in
+// the shared state word DialogReply: the caller stores a mode word before asking, and the
+// answer replaces it (DialogAnswer). Every shown message is noted in the session log as
 // "message: CAPTION | LINE1 | LINE2".
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/state_words.h"
 #include "timecode/checks.h"
 
 namespace shell {
@@ -30,14 +31,28 @@ enum class BoxRole {
   kSaveConfirmation,
 };
 
+// The buttons of a message: OK, Igen and Nem; "Mégsem" comes with every Igen/Nem pair, and a
+// message with none of the three shows OK.
+struct BoxButtons {
+  bool ok = false;
+  bool igen = false;
+  bool nem = false;
+};
+inline constexpr BoxButtons kOkButton{.ok = true};
+inline constexpr BoxButtons kIgenNemButtons{.igen = true, .nem = true};
+
+// The button a message was closed with; kNone when it closed without one (Escape on a message
+// with OK alone) or was kept back.
+enum class BoxButton { kIgen, kNem, kMegsem, kOk, kNone };
+
 // Shows the message window modally: caption, icon kind (kIconInfo, kIconQuestion,
 // kIconError; another word keeps the icon of the previous message), two lines (the second
-// may be empty) and the buttons OK, Igen and Nem; "Mégsem" comes with every Igen/Nem pair,
-// and a call with none of the three shows OK. "Igen" to the exit question ("mentes2") runs
-// Program::SaveMainSubtitleOnExit after the window has closed (see DialogAnswer).
-void ShowBox(Program& program, std::string_view caption, std::string_view icon,
-             std::string_view line1, std::string_view line2, bool show_ok, bool show_yes,
-             bool show_no, BoxRole role = BoxRole::kMessage);
+// may be empty) and the buttons; gives the button pressed. "Igen" to the exit question
+// ("mentes2") runs Program::SaveMainSubtitleOnExit after the window has closed (see
+// DialogAnswer).
+BoxButton ShowBox(Program& program, std::string_view caption, std::string_view icon,
+                  std::string_view line1, std::string_view line2, BoxButtons buttons,
+                  BoxRole role = BoxRole::kMessage);
 
 // The kinds of message the program shows, each a ShowBox of its own (ShowBox stays for the
 // rare other kinds):
@@ -47,20 +62,18 @@ void Inform(Program& program, std::string_view caption, std::string_view line1,
 // an error with the error icon and OK;
 void ShowError(Program& program, std::string_view caption, std::string_view line1,
                std::string_view line2 = {});
-// a question with the question icon and Igen, Nem and Mégsem: store the mode word in
-// DialogReply before asking and read the answer from it after (DialogAnswer). The question
-// opens on "Igen" (Enter answers it), or on "Nem" where "Igen" would destroy something the user
-// may not have meant to.
+// a question with the question icon and Igen, Nem and Mégsem, giving the button pressed: store
+// the mode word in DialogReply before asking, the answer replaces it (DialogAnswer). The
+// question opens on "Igen" (Enter answers it), or on "Nem" where "Igen" would destroy something
+// the user may not have meant to.
 enum class FirstAnswer { kIgen, kNem };
-void AskYesNo(Program& program, std::string_view caption, std::string_view line1,
-              std::string_view line2 = {}, FirstAnswer first = FirstAnswer::kIgen);
+BoxButton AskYesNo(Program& program, std::string_view caption, std::string_view line1,
+                   std::string_view line2 = {}, FirstAnswer first = FirstAnswer::kIgen);
 
 // A check's or a notice's message with the OK button only.
 void ShowNotice(Program& program, const timecode::Notice& notice);
 // Shows the failed check's message; gives the check's verdict.
 bool ShowCheck(Program& program, const timecode::Check& check);
-
-enum class BoxButton { kIgen, kNem, kMegsem };
 
 // DialogReply after a question asked with the mode word `mode` was answered with `button`:
 //
@@ -72,10 +85,10 @@ enum class BoxButton { kIgen, kNem, kMegsem };
 //   "hozzarendeles"  "igen"    "nem"     "nem"
 //   "mentes2"        "mentes3" "mentes2" "nemlepki"
 //
-// Any other word is left as it is. OK never changes DialogReply. After "Igen" to
+// Any other word is left as it is, and so is every word by OK or no button. After "Igen" to
 // "mentes2" the save runs, and DialogReply ends as "mentes3" when it succeeded and as
 // "nemlepki" (stay in the editor) when it did not.
-std::string DialogAnswer(std::string_view mode, BoxButton button);
+DialogReplyWord DialogAnswer(DialogReplyWord mode, BoxButton button);
 
 // The message window's width: the rendered width of the first line + 100 when it has more
 // characters than the second, else that of the second line + 130; below 330 it is 380.

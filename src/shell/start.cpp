@@ -2,16 +2,16 @@
 
 namespace shell {
 
-std::string ClassifyScreen(int width, int height) {
+ScreenLayoutWord ClassifyScreen(int width, int height) {
   if (width >= 1280 && height >= 1024)
-    return std::string(kLayout1280);
+    return kLayout1280;
   if (width >= 1024 && height >= 768)
-    return std::string(kLayout1024);
+    return kLayout1024;
   if (width >= 800 && height >= 600)
-    return std::string(kLayout800);
+    return kLayout800;
   if (width < 800)
-    return std::string(kLayoutTooSmall);
-  return {};
+    return kLayoutTooSmall;
+  return kLayoutNone;
 }
 
 std::string JoinArguments(const std::vector<std::string>& arguments) {
@@ -24,7 +24,7 @@ std::string JoinArguments(const std::vector<std::string>& arguments) {
   return joined;
 }
 
-std::optional<LayoutMenuStates> LayoutMenusFor(std::string_view screen_layout) {
+std::optional<LayoutMenuStates> LayoutMenusFor(ScreenLayoutWord screen_layout) {
   if (screen_layout == kLayout800)
     return LayoutMenuStates{false, true, true, false, true};
   if (screen_layout == kLayout1024)

@@ -14,7 +14,7 @@ namespace shell {
 // The layout word of a screen, first match wins: "1280x1024", "1024x768", "800x600", then
 // "kicsi" for a screen narrower than 800; a screen at least 800 wide but under 600 high gets
 // the empty word (the program runs without a layout of its own).
-std::string ClassifyScreen(int width, int height);
+ScreenLayoutWord ClassifyScreen(int width, int height);
 
 // The subtitle path of the command line: every parameter, joined with single blanks, so a
 // path with blanks given unquoted arrives whole. No parameter gives "".
@@ -33,6 +33,6 @@ struct LayoutMenuStates {
 };
 
 // nullopt for a word that changes none of them (the empty word, "kicsi").
-std::optional<LayoutMenuStates> LayoutMenusFor(std::string_view screen_layout);
+std::optional<LayoutMenuStates> LayoutMenusFor(ScreenLayoutWord screen_layout);
 
 }  // namespace shell

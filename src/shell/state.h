@@ -1,8 +1,8 @@
 // The shared state words and globals through which the windows hand control to each other.
 //
 // Every window reads and writes these through the one Program object; nothing here is
-// stored between runs. The state words are compared exactly (case-sensitive); their words
-// are the constants of shell/state_words.h.
+// stored between runs. Each state word is of its own type (shell/state_words.h), whose values
+// are its words; Word gives a value's text.
 #pragma once
 
 #include <array>
@@ -18,32 +18,32 @@ namespace shell {
 
 struct SharedState {
   // "be", "be2", "vissza", "ki", "For", "felvitt".
-  std::string StartState;
+  StartStateWord StartState = StartStateWord::kNone;
   // "megnyitas", "uj", "mas", "2cd1cd", "22".
-  std::string OpenMode;
+  OpenModeWord OpenMode = OpenModeWord::kNone;
   // "1280x1024", "1024x768", "800x600", "kicsi", or empty (at least 800 wide, under 600 high).
-  std::string ScreenLayout;
+  ScreenLayoutWord ScreenLayout = ScreenLayoutWord::kLayoutNone;
   // "Felirat", "Forditas1", "Forditas2", "Eredeti", "Forditott".
-  std::string OpenPurpose;
+  OpenPurposeWord OpenPurpose = OpenPurposeWord::kNone;
   // "ki", "megnyit", "vissza".
-  std::string OpenWindowResult;
+  OpenWindowResultWord OpenWindowResult = OpenWindowResultWord::kNone;
   // A mode word before a question ("semmit", "felulir", "felbontas", "torol",
   // "hozzarendeles", "mentes2"), the answer after it ("igen", "nem", "mentes3", "nemlepki").
-  std::string DialogReply;
+  DialogReplyWord DialogReply = DialogReplyWord::kNone;
   // 1 exactly while the subtitle is being saved after "Igen" to the exit question (see
   // ExitSaveScope); the message window then keeps back only the confirmation of a successful
   // save, never an error or a question.
   bool ExitSaveInProgress = false;
   // "Felirat", "Forditas", "dupla", "MentesMaskent".
-  std::string FileDialogCaller;
+  FileDialogCallerWord FileDialogCaller = FileDialogCallerWord::kNone;
   // 1 from the file-name window's activation until its OK.
   bool FileDialogPending = false;
   // "1": the main text; "2": the second text.
-  std::string TextSlot;
+  TextSlotWord TextSlot = TextSlotWord::kNone;
   // "Frame" or "Time": the form the stored row values are in; empty at start.
   std::string CurrentTimeBase;
   // "FPS" or "megnyitas".
-  std::string AviPurpose;
+  AviPurposeWord AviPurpose = AviPurposeWord::kNone;
   // 1: a file was chosen and the open driver may read it.
   bool FileChosen = false;
   // 1: an empty translation is built beside the source being loaded.

@@ -104,8 +104,7 @@ bool TForditas::CheckSide(Side side, BusySide& busy, CheckReport report) {
   if (lost && report == CheckReport::kQuiet) {
     shell::SharedState& state = program_.state;
     state.DialogReply = shell::dialog_reply::kSemmit;
-    shell::AskYesNo(program_, "Mentés", lost_line, "Elmenti?");
-    if (state.DialogReply != shell::dialog_reply::kIgen) {
+    if (shell::AskYesNo(program_, "Mentés", lost_line, "Elmenti?") != shell::BoxButton::kIgen) {
       busy.End();
       return false;
     }

@@ -183,8 +183,7 @@ bool TForditas::GridDeleteKey(Side side, ui::Key& key, ui::ShiftState shift) {
     return true;
   shell::SharedState& state = program_.state;
   state.DialogReply = shell::dialog_reply::kTorol;
-  shell::AskYesNo(program_, "Megerősítés", "Törli a sort?");
-  if (state.DialogReply == shell::dialog_reply::kIgen)
+  if (shell::AskYesNo(program_, "Megerősítés", "Törli a sort?") == shell::BoxButton::kIgen)
     table.Delete();
   return true;
 }

@@ -136,17 +136,17 @@ bool TForditas::MayDiscardSides(bool source_side, bool translation_side) {
     return true;
   shell::SharedState& state = program_.state;
   state.DialogReply = shell::dialog_reply::kSemmit;
-  shell::AskYesNo(program_, source && translation ? "A feliratok mentése!" : "A felirat mentése!",
-                  source && translation ? "Mindkét felirat módosítva lett!"
-                  : source              ? "Az eredeti felirat módosítva lett!"
-                                        : "A fordított felirat módosítva lett!",
-                  "Elmenti?");
   // The mode words of the message window answer "Nem" and "Mégsem" alike: the button that
   // closed it tells them apart ("Mégsem", Escape included, stays).
-  const ui::ModalResult answer = program_.Kiszoveg->GetModalResult();
-  if (answer == ui::modal::kNo)
+  const shell::BoxButton answer = shell::AskYesNo(
+      program_, source && translation ? "A feliratok mentése!" : "A felirat mentése!",
+      source && translation ? "Mindkét felirat módosítva lett!"
+      : source              ? "Az eredeti felirat módosítva lett!"
+                            : "A fordított felirat módosítva lett!",
+      "Elmenti?");
+  if (answer == shell::BoxButton::kNem)
     return true;
-  if (answer != ui::modal::kYes)
+  if (answer != shell::BoxButton::kIgen)
     return false;
   // Each changed side is saved as its save command saves it; one not written keeps the window.
   if (source && !SaveSide(Side::kSource))

@@ -165,9 +165,9 @@ void TForditas::BitBtn3Click() {
 void TForditas::felbonts11Click() {
   shell::SharedState& state = program_.state;
   state.DialogReply = shell::dialog_reply::kFelbontas;
-  shell::AskYesNo(program_, kLayoutCaption,
-                  "Biztos át akar térni a 800x600-as programbéli felbontásra?");
-  if (state.DialogReply != shell::dialog_reply::kIgen)
+  if (shell::AskYesNo(program_, kLayoutCaption,
+                      "Biztos át akar térni a 800x600-as programbéli felbontásra?") !=
+      shell::BoxButton::kIgen)
     return;
   state.ScreenLayout = shell::kLayout800;
   felbonts11.SetEnabled(false);
@@ -184,9 +184,9 @@ void TForditas::felbonts22Click() {
                   "hogy átállítsam a program felbontását!");
     return;
   }
-  shell::AskYesNo(program_, kLayoutCaption,
-                  "Biztos át akar térni a 1024x768-as programbéli felbontásra?");
-  if (state.DialogReply != shell::dialog_reply::kIgen)
+  if (shell::AskYesNo(program_, kLayoutCaption,
+                      "Biztos át akar térni a 1024x768-as programbéli felbontásra?") !=
+      shell::BoxButton::kIgen)
     return;
   state.ScreenLayout = shell::kLayout1024;
   felbonts11.SetEnabled(true);

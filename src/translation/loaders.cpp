@@ -303,8 +303,7 @@ bool TForditas::ConfirmSaveOfSide(Side side) {
     why = "A felirat néhány szövege betöltéskor le lett vágva!";
   else if (source ? SourceLettersReplaced : TranslationLettersReplaced)
     why = "A felirat néhány betűje betöltéskor ki lett cserélve!";
-  shell::AskYesNo(program_, "Mentés", why, "Elmenti?");
-  return state.DialogReply == shell::dialog_reply::kIgen;
+  return shell::AskYesNo(program_, "Mentés", why, "Elmenti?") == shell::BoxButton::kIgen;
 }
 
 void TForditas::LoadSourceWithTranslation() {

@@ -232,7 +232,7 @@ TEST(AviKi, ChoosingAndLeaving) {
   });
   rig.editor().BFPSClick();
   EXPECT_EQ(rig.editor().cbFps.Text(), "25");
-  EXPECT_EQ(rig.program.state.AviPurpose, "FPS");
+  EXPECT_EQ(shell::Word(rig.program.state.AviPurpose), "FPS");
 }
 
 // Before any subtitle the window opens in the folder the program was started from; afterwards in
@@ -263,7 +263,7 @@ TEST(AviKi, FilmModeShowsTheFilmButton) {
   for (const Case& c : std::vector<Case>{{true, true}, {false, false}}) {
     AviRig rig(c.film_player ? shell::ProgramOptions{} : shell::testing::WithoutFilmPlayer());
     rig.AddFile("a.avi", Avi(25, 1));
-    rig.program.state.AviPurpose = "megnyitas";
+    rig.program.state.AviPurpose = shell::avi_purpose::kMegnyitas;
     rig.driver.OnModal("AviKi", [&rig, &c] {
       TAviKi& w = rig.window();
       ui::Button& shown = c.film_button ? w.BopenFilm : w.Bmegnyitas;

@@ -16,6 +16,7 @@
 #include "platform/ui/headless/driver.h"
 #include "shell/kiszoveg.h"
 #include "shell/program.h"
+#include "shell/state_words_testing.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr Layout kLayouts[] = {Layout::k1280, Layout::k1024, Layout::k800};
 using Controls = std::initializer_list<ui::Control*>;
 
 std::string NameOf(Layout layout) {
-  return std::string(editor::LayoutWord(layout));
+  return std::string(shell::Word(editor::LayoutWord(layout)));
 }
 
 struct Editor {
@@ -73,7 +74,7 @@ std::vector<std::string> Snapshot(const Editor& ed) {
   lines.push_back("window " + rect(f.Bounds()) + " state " +
                   std::to_string(static_cast<int>(f.GetWindowState())) + " visible " +
                   std::to_string(f.Visible()));
-  lines.push_back("ScreenLayout " + ed.program.state.ScreenLayout);
+  lines.push_back("ScreenLayout " + std::string(shell::Word(ed.program.state.ScreenLayout)));
   lines.push_back("menus " + std::to_string(f.Felbonts1.Enabled()) +
                   std::to_string(f.Felbonts2.Enabled()) + std::to_string(f.Felbonts3.Enabled()));
   lines.push_back("Timer2 " + std::to_string(f.Timer2.Enabled()));
@@ -90,11 +91,11 @@ std::vector<std::string> Snapshot(const Editor& ed) {
 TEST(Layouts, LayoutWordsAndTheirLayouts) {
   const std::pair<std::string_view, Layout> cases[] = {
       {"1280x1024", Layout::k1280}, {"1024x768", Layout::k1024}, {"800x600", Layout::k800},
-      {"", Layout::k800},           {"kicsi", Layout::k800},     {"1280X1024", Layout::k800},
+      {"", Layout::k800},           {"kicsi", Layout::k800},
   };
   for (const auto& [word, layout] : cases) {
     SCOPED_TRACE(std::string(word));
-    EXPECT_EQ(editor::LayoutOf(word), layout);
+    EXPECT_EQ(editor::LayoutOf(shell::testing::WordOf<shell::ScreenLayoutWord>(word)), layout);
   }
   for (Layout layout : kLayouts)
     EXPECT_EQ(editor::LayoutOf(editor::LayoutWord(layout)), layout);
@@ -653,7 +654,7 @@ TEST(ResolutionMenu, ALayoutLargerThanTheScreenIsRefusedAndChangesNothing) {
                   "message: Felbontás átállítása! | Túl kicsi a képernyő felbontása ahhoz, | "
                   "hogy átállítsam a program felbontását!"});
     EXPECT_EQ(Snapshot(ed), before);
-    EXPECT_EQ(ed.program.state.DialogReply, "felbontas");
+    EXPECT_EQ(shell::Word(ed.program.state.DialogReply), "felbontas");
   }
 }
 
@@ -663,7 +664,7 @@ TEST(ResolutionMenu, The800x600LayoutIsAlwaysOffered) {
   ed.Answer(&shell::TKiszoveg::Bigen);
   ASSERT_TRUE(ed.drv.ChooseMenuItem(ed.f.Felbonts1));
   EXPECT_EQ(ed.drv.Verify(), "");
-  EXPECT_EQ(ed.program.state.ScreenLayout, "800x600");
+  EXPECT_EQ(shell::Word(ed.program.state.ScreenLayout), "800x600");
 }
 
 TEST(ResolutionMenu, NemOrMegsemChangesNothing) {
@@ -680,7 +681,7 @@ TEST(ResolutionMenu, NemOrMegsemChangesNothing) {
       ASSERT_TRUE(ed.drv.ChooseMenuItem(item));
       EXPECT_EQ(ed.drv.Verify(), "");
       EXPECT_EQ(Snapshot(ed), before);
-      EXPECT_EQ(ed.program.state.DialogReply, "nem");
+      EXPECT_EQ(shell::Word(ed.program.state.DialogReply), "nem");
     }
   }
 }
@@ -716,7 +717,7 @@ TEST(ResolutionMenu, ASwitchAsksThenSetsTheLayoutAndTheMenus) {
     EXPECT_EQ(ed.drv.LogLines("message:"),
               std::vector<std::string>{"message: Felbontás átállítása! | " +
                                        std::string(step.question) + " |"});
-    EXPECT_EQ(ed.program.state.ScreenLayout, step.layout);
+    EXPECT_EQ(shell::Word(ed.program.state.ScreenLayout), step.layout);
     EXPECT_EQ(f.Felbonts1.Enabled(), step.e800);
     EXPECT_EQ(f.Felbonts2.Enabled(), step.e1024);
     EXPECT_EQ(f.Felbonts3.Enabled(), step.e1280);
@@ -787,7 +788,7 @@ TEST(ResolutionMenu, TheKeysF1F2F6AskForTheirLayouts) {
     ed.Answer(&shell::TKiszoveg::Bigen);
     ASSERT_TRUE(ed.drv.Press(key));
     EXPECT_EQ(ed.drv.Verify(), "");
-    EXPECT_EQ(ed.program.state.ScreenLayout, layout);
+    EXPECT_EQ(shell::Word(ed.program.state.ScreenLayout), layout);
   }
 }
 
@@ -906,7 +907,7 @@ TEST(ResolutionMenu, NoFilmIsTakenWithoutAFilmOrWithoutAnOpenTable) {
     ASSERT_TRUE(ed.drv.ChooseMenuItem(ed.f.Felbonts1));
     EXPECT_EQ(ed.drv.Verify(), "");
     EXPECT_EQ(film.calls, std::vector<std::string>{});
-    EXPECT_EQ(ed.program.state.ScreenLayout, "800x600");
+    EXPECT_EQ(shell::Word(ed.program.state.ScreenLayout), "800x600");
   }
 }
 
@@ -934,7 +935,7 @@ TEST(ResolutionMenu, WithoutTheFilmPlayerTheSwitchOnlyLaysOut) {
   ed.Answer(&shell::TKiszoveg::Bigen);
   ASSERT_TRUE(ed.drv.ChooseMenuItem(ed.f.Felbonts2));
   EXPECT_EQ(ed.drv.Verify(), "");
-  EXPECT_EQ(ed.program.state.ScreenLayout, "1024x768");
+  EXPECT_EQ(shell::Word(ed.program.state.ScreenLayout), "1024x768");
   EXPECT_EQ(ed.f.racs.Bounds(), (ui::Rect{224, 33, 745, 485}));
   EXPECT_EQ(film.calls, std::vector<std::string>{});
 }

@@ -16,6 +16,7 @@
 #include "shell/fo_form.h"
 #include "shell/kiszoveg.h"
 #include "shell/rig.h"
+#include "shell/state_words_testing.h"
 
 namespace editor {
 namespace {
@@ -67,21 +68,21 @@ TEST(EditorActivation, DispatchByOpenModeAndStartState) {
     TFelirat& f = *program.Felirat;
     f.cds.CreateDataSet();
     f.GB12.Show();
-    program.state.OpenMode = c.open_mode;
-    program.state.StartState = c.start_state;
+    program.state.OpenMode = shell::testing::WordOf<shell::OpenModeWord>(c.open_mode);
+    program.state.StartState = shell::testing::WordOf<shell::StartStateWord>(c.start_state);
     program.state.InternalUpdate = true;
     bool open_window_shown = false;
     if (c.open_window) {
       rig.driver.OnModal("Kereses", [&] {
         open_window_shown = true;
-        EXPECT_EQ(program.state.OpenPurpose, "Felirat");
-        EXPECT_EQ(program.state.TextSlot, "1");
+        EXPECT_EQ(shell::Word(program.state.OpenPurpose), "Felirat");
+        EXPECT_EQ(shell::Word(program.state.TextSlot), "1");
         EXPECT_TRUE(f.cds.IsEmpty());
         rig.driver.Click(program.Kereses->Button1);
       });
     }
     rig.driver.OnModal("Felirat", [&] {
-      EXPECT_EQ(program.state.OpenMode, c.open_mode_after);
+      EXPECT_EQ(shell::Word(program.state.OpenMode), c.open_mode_after);
       EXPECT_EQ(f.GB1.Visible(), c.row_panel);
       EXPECT_EQ(f.GB12.Visible(), !c.row_panel);
       EXPECT_FALSE(program.state.InternalUpdate);
@@ -136,7 +137,7 @@ TEST(EditorActivation, DispatchRunsOncePerEntry) {
   EditorRig rig;
   TFelirat& f = rig.editor();
   rig.editor().Hide();
-  rig.state().OpenMode = "uj";
+  rig.state().OpenMode = shell::open_mode::kUj;
   rig.SetTimeBase("Time");
   f.Show();
   ASSERT_EQ(f.cds.RecordCount(), 1);
@@ -146,7 +147,7 @@ TEST(EditorActivation, DispatchRunsOncePerEntry) {
   rig.driver.Activate(f);
   EXPECT_EQ(f.cds.RecordCount(), 1);
   EXPECT_EQ(f.cds.Value(field::kSzoveg), "Szia");
-  EXPECT_EQ(rig.state().OpenMode, "mas");
+  EXPECT_EQ(shell::Word(rig.state().OpenMode), "mas");
 }
 
 // "Megnyitás" of the start window without a name keeps the time base box disabled until a
@@ -156,8 +157,8 @@ TEST(EditorActivation, OpenWithoutANameDisablesTheTimeBase) {
   TFelirat& f = rig.editor();
   f.Hide();
   f.beosztas.SetEnabled(true);
-  rig.state().OpenMode = "megnyitas";
-  rig.state().StartState = "felvitt";
+  rig.state().OpenMode = shell::open_mode::kMegnyitas;
+  rig.state().StartState = shell::start_state::kFelvitt;
   f.Show();
   EXPECT_FALSE(f.beosztas.Enabled());
 }
@@ -187,7 +188,7 @@ TEST(EditorStartFile, ASubtitleIsOpenedBeforeTheStartWindow) {
         EXPECT_EQ(rig.state().CurrentFilePath.Text(), files::TextOfPath(folder / c.name));
         EXPECT_EQ(rig.state().CurrentDirectory.Path(), folder.path());
         EXPECT_EQ(rig.state().CurrentTimeBase, "Time");
-        EXPECT_EQ(rig.state().StartState, "felvitt");
+        EXPECT_EQ(shell::Word(rig.state().StartState), "felvitt");
         EXPECT_TRUE(rig.state().StartFile.empty());
         EXPECT_FALSE(rig.state().InternalUpdate);
         // Read from a time-based file: the colouring is on.
@@ -201,7 +202,7 @@ TEST(EditorStartFile, ASubtitleIsOpenedBeforeTheStartWindow) {
     EXPECT_EQ(rig.driver.Verify(), "");
     if (c.opened) {
       // Left with "Kilépés": the start window then ends the program.
-      EXPECT_EQ(rig.state().StartState, "ki");
+      EXPECT_EQ(shell::Word(rig.state().StartState), "ki");
       EXPECT_FALSE(rig.editor().cds.Active());
     } else {
       EXPECT_EQ(rig.state().StartFile, folder / c.name);
@@ -241,7 +242,7 @@ TEST(EditorNewSubtitle, OneRowInTheChosenTimeBase) {
     f.Efilenev.SetText("regi.srt");
 
     f.beosztas.SetItemIndex(f.beosztas.IndexOf(c.time_base));
-    program.state.OpenMode = "uj";
+    program.state.OpenMode = shell::open_mode::kUj;
     rig.driver.OnModal("Felirat", [&] {
       const bool time = c.time_base == "Time";
       EXPECT_EQ(f.cds.RecordCount(), 1);
@@ -252,7 +253,7 @@ TEST(EditorNewSubtitle, OneRowInTheChosenTimeBase) {
       EXPECT_EQ(program.state.CurrentTimeBase, c.time_base);
       EXPECT_EQ(f.kezdes.MaxLength(), c.max_length);
       EXPECT_EQ(f.Emodositas.MaxLength(), c.max_length);
-      EXPECT_EQ(program.state.OpenMode, "mas");
+      EXPECT_EQ(shell::Word(program.state.OpenMode), "mas");
       EXPECT_TRUE(f.Efilenev.Text().empty());
       // A new subtitle counts as modified.
       EXPECT_TRUE(f.Bmentes.Enabled());
@@ -303,7 +304,7 @@ TEST(EditorExit, QuestionOnlyWhenModifiedAndAsked) {
     rig.AddRows({{"00:00:01,000", "00:00:02,000", "A"}});
     rig.SetDocument(folder / "film.srt");
     f.Efilenev.SetText("film.srt");
-    rig.state().StartState = "felvitt";
+    rig.state().StartState = shell::start_state::kFelvitt;
     rig.SetModified(c.modified);
     f.Cbki.SetChecked(c.no_question);
     switch (c.answer) {
@@ -328,7 +329,7 @@ TEST(EditorExit, QuestionOnlyWhenModifiedAndAsked) {
     }
     EXPECT_EQ(!f.Visible(), c.closed);
     EXPECT_EQ(f.cds.Active(), !c.closed);
-    EXPECT_EQ(rig.state().StartState, c.closed ? "ki" : "felvitt");
+    EXPECT_EQ(shell::Word(rig.state().StartState), c.closed ? "ki" : "felvitt");
     EXPECT_EQ(std::filesystem::exists(folder / "film.srt"), c.answer == Answer::kIgen);
   }
 }
@@ -346,7 +347,7 @@ TEST(EditorExit, AFailedSaveKeepsTheEditorOpen) {
     TFelirat& f = rig.editor();
     rig.SetTimeBase("Time");
     rig.AddRows({{"00:00:01,000", "00:00:02,000", "A"}, {"00:00:03,000", "00:00:04,000", "B"}});
-    rig.state().StartState = "felvitt";
+    rig.state().StartState = shell::start_state::kFelvitt;
     rig.SetModified(true);
     rig.AnswerMessage(&shell::TKiszoveg::Bigen);
     if (c.named) {
@@ -361,8 +362,8 @@ TEST(EditorExit, AFailedSaveKeepsTheEditorOpen) {
     EXPECT_TRUE(f.Visible());
     EXPECT_EQ(f.cds.RecordCount(), 2);
     EXPECT_TRUE(rig.Modified());
-    EXPECT_EQ(rig.state().StartState, "felvitt");
-    EXPECT_EQ(rig.state().DialogReply, "nemlepki");
+    EXPECT_EQ(shell::Word(rig.state().StartState), "felvitt");
+    EXPECT_EQ(shell::Word(rig.state().DialogReply), "nemlepki");
     EXPECT_EQ(rig.Messages().size(), c.named ? 2u : 1u);
   }
 }
@@ -400,13 +401,13 @@ TEST(EditorExit, BackToTheStartWindowAsksNothingWhenNotModified) {
   TFelirat& f = rig.editor();
   rig.AddRows({{"0", "10", "A"}});
   rig.SetModified(false);
-  rig.state().StartState = "felvitt";
+  rig.state().StartState = shell::start_state::kFelvitt;
   ASSERT_TRUE(rig.driver.Click(f.Bvissza));
   EXPECT_TRUE(rig.Messages().empty());
   EXPECT_FALSE(f.Visible());
   EXPECT_FALSE(f.cds.Active());
   EXPECT_TRUE(rig.program.FoForm->Visible());
-  EXPECT_EQ(rig.state().StartState, "be2");
+  EXPECT_EQ(shell::Word(rig.state().StartState), "be2");
   EXPECT_TRUE(rig.state().InternalUpdate);
 }
 
@@ -447,7 +448,7 @@ TEST(EditorExit, BackToTheStartWindowAsksWhenModified) {
     }
     rig.SetModified(true);
     f.Cbki.SetChecked(c.no_question);
-    rig.state().StartState = "felvitt";
+    rig.state().StartState = shell::start_state::kFelvitt;
     if (c.answer == Answer::kIgen)
       rig.AnswerMessage(&shell::TKiszoveg::Bigen);
     if (c.unwritable)
@@ -468,7 +469,7 @@ TEST(EditorExit, BackToTheStartWindowAsksWhenModified) {
         c.answer == Answer::kNone ? 0u : 1u);
     EXPECT_EQ(!f.Visible(), c.back);
     EXPECT_EQ(rig.program.FoForm->Visible(), c.back);
-    EXPECT_EQ(rig.state().StartState, c.back ? "be2" : "felvitt");
+    EXPECT_EQ(shell::Word(rig.state().StartState), c.back ? "be2" : "felvitt");
     EXPECT_EQ(std::filesystem::exists(target),
               c.answer == Answer::kIgen && !c.unwritable && !c.nameless);
     if (!c.back) {
@@ -505,7 +506,7 @@ TEST(EditorExit, TheCloseBoxAsksAsKilepesDoes) {
     f.Efilenev.SetText("film.srt");
     rig.SetModified(c.modified);
     f.Cbki.SetChecked(c.no_question);
-    rig.state().StartState = "felvitt";
+    rig.state().StartState = shell::start_state::kFelvitt;
     if (c.answer == Answer::kIgen)
       rig.AnswerMessage(&shell::TKiszoveg::Bigen);
     if (c.answer == Answer::kNem)
@@ -519,7 +520,7 @@ TEST(EditorExit, TheCloseBoxAsksAsKilepesDoes) {
         c.answer == Answer::kNone ? 0u : 1u);
     EXPECT_EQ(!f.Visible(), c.closed);
     EXPECT_EQ(f.cds.Active(), !c.closed);
-    EXPECT_EQ(rig.state().StartState, c.closed ? "ki" : "felvitt");
+    EXPECT_EQ(shell::Word(rig.state().StartState), c.closed ? "ki" : "felvitt");
     EXPECT_EQ(std::filesystem::exists(folder / "film.srt"), c.answer == Answer::kIgen);
     if (!c.closed) {
       EXPECT_EQ(f.cds.RecordCount(), 1);
@@ -535,7 +536,7 @@ TEST(EditorExit, TheCloseBoxOfTheModalEditorAsksBeforeTheProgramEnds) {
   shell::Program& program = rig.program;
   TFelirat& f = *program.Felirat;
   f.beosztas.SetItemIndex(f.beosztas.IndexOf("Time"));
-  program.state.OpenMode = "uj";
+  program.state.OpenMode = shell::open_mode::kUj;
   auto answer = [&](ui::BitBtn shell::TKiszoveg::*button) {
     rig.driver.OnModal("Kiszoveg",
                        [&rig, &program, button] { rig.driver.Click((*program.Kiszoveg).*button); });
@@ -553,7 +554,7 @@ TEST(EditorExit, TheCloseBoxOfTheModalEditorAsksBeforeTheProgramEnds) {
   EXPECT_EQ(rig.driver.Verify(), "");
   EXPECT_EQ(rig.driver.LogLines("message: A felirat mentése!").size(), 2u);
   EXPECT_FALSE(f.cds.Active());
-  EXPECT_EQ(program.state.StartState, "ki");
+  EXPECT_EQ(shell::Word(program.state.StartState), "ki");
 }
 
 // Escape is "Kilépés", and Escape in the question is "Mégsem": pressing it twice, and twice
@@ -564,18 +565,18 @@ TEST(EditorExit, EscapeTwiceKeepsTheEdits) {
   rig.SetTimeBase("Time");
   rig.AddRows({{"00:00:01,000", "00:00:02,000", "A"}});
   rig.SetModified(true);
-  rig.state().StartState = "felvitt";
+  rig.state().StartState = shell::start_state::kFelvitt;
   for (int round = 0; round < 2; ++round) {
     rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Press(ui::keys::kEscape); });
     ASSERT_TRUE(rig.driver.Press(ui::keys::kEscape));
     EXPECT_EQ(rig.driver.Verify(), "");
   }
   EXPECT_EQ(rig.Messages().size(), 2u);
-  EXPECT_EQ(rig.state().DialogReply, "nemlepki");
+  EXPECT_EQ(shell::Word(rig.state().DialogReply), "nemlepki");
   EXPECT_TRUE(f.Visible());
   EXPECT_EQ(f.cds.RecordCount(), 1);
   EXPECT_TRUE(rig.Modified());
-  EXPECT_EQ(rig.state().StartState, "felvitt");
+  EXPECT_EQ(shell::Word(rig.state().StartState), "felvitt");
 }
 
 // ---- Clock and transparency

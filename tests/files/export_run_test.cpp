@@ -103,7 +103,7 @@ TEST(ExportRun, EveryEntryWithoutALayoutAnswersAndTouchesNothing) {
     rig.SetTimeBase("Time");
     rig.AddRows({{"00:00:01,000", "00:00:02,000", "A"}});
     rig.SetDocument(folder / "film.srt");
-    rig.state().DialogReply = "felulir";
+    rig.state().DialogReply = shell::dialog_reply::kFelulir;
     rig.AnswerMessage(&shell::TKiszoveg::Bok);
 
     std::optional<bool> stays_open;
@@ -115,8 +115,8 @@ TEST(ExportRun, EveryEntryWithoutALayoutAnswersAndTouchesNothing) {
     EXPECT_FALSE(closing);
     EXPECT_EQ(stays_open, true);
     EXPECT_EQ(rig.Messages(), std::vector<std::string>{std::string(kNotProgrammed)});
-    EXPECT_EQ(rig.state().DialogReply, "nem");
-    EXPECT_EQ(rig.state().FileDialogCaller, "MentesMaskent");
+    EXPECT_EQ(shell::Word(rig.state().DialogReply), "nem");
+    EXPECT_EQ(shell::Word(rig.state().FileDialogCaller), "MentesMaskent");
     EXPECT_TRUE(rig.Lines("modal: Fileneve").empty());
     EXPECT_TRUE(folder.Names().empty());
     EXPECT_EQ(rig.state().CurrentFilePath.Text(), TextOfPath(folder / "film.srt"));
@@ -304,11 +304,12 @@ TEST(ExportRun, EnterNeverReplacesTheSubtitleBeingEdited) {
       window.dlb.SetDirectory(folder.path());
       rig.driver.Focus(window.e1);
       rig.driver.Press(ui::keys::kReturn);  // to "Ok"
-      for (int round = 0; round < 2 && rig.state().DialogReply != "igen"; ++round) {
+      for (int round = 0; round < 2 && rig.state().DialogReply != shell::dialog_reply::kIgen;
+           ++round) {
         answer_with_enter();
         rig.driver.Press(ui::keys::kReturn);  // "Ok": the question
       }
-      if (rig.state().DialogReply != "igen")
+      if (rig.state().DialogReply != shell::dialog_reply::kIgen)
         rig.driver.Click(window.Button1);
     });
     rig.Export("SubViewer 2.0");
@@ -513,14 +514,14 @@ TEST(ExportRun, EscapeAndVisszaCloseTheWindowWithoutARun) {
 
 TEST(ExportRun, ADoubleClickWithNoEntrySelectedDoesNothing) {
   ExportRig rig;
-  rig.state().FileDialogCaller = "Felirat";
+  rig.state().FileDialogCaller = shell::file_dialog_caller::kFelirat;
   // Beside the last column of icons: no entry there.
   EXPECT_FALSE(rig.InExportWindow([&] {
     rig.driver.DoubleClickAt(rig.window().Lista, rig.window().Lista.ClientWidth() - 5, 10);
   }));
   EXPECT_EQ(rig.window().Lista.ItemIndex(), -1);
   EXPECT_EQ(rig.window().ExportSelectedEntry(), ExportOutcome::kNothingSelected);
-  EXPECT_EQ(rig.state().FileDialogCaller, "Felirat");
+  EXPECT_EQ(shell::Word(rig.state().FileDialogCaller), "Felirat");
   EXPECT_TRUE(rig.Messages().empty());
 }
 

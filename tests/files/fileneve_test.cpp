@@ -12,6 +12,7 @@
 #include "files/mentes_maskent.h"
 #include "platform/desktop/file_probes.h"
 #include "platform/ui/headless/driver.h"
+#include "shell/state_words_testing.h"
 #include "support/working_folder.h"
 #include "translation/forditas.h"
 
@@ -25,8 +26,8 @@ using testing::WriteBytes;
 // Shows the window for a caller and runs `step` inside it.
 void ShowFor(EditorRig& rig, std::string_view caller, std::string_view slot,
              std::function<void()> step) {
-  rig.state().FileDialogCaller = std::string(caller);
-  rig.state().TextSlot = std::string(slot);
+  rig.state().FileDialogCaller = shell::testing::WordOf<shell::FileDialogCallerWord>(caller);
+  rig.state().TextSlot = shell::testing::WordOf<shell::TextSlotWord>(slot);
   rig.state().FileDialogPending = false;
   rig.driver.OnModal("Fileneve", std::move(step));
   rig.name_window().ShowModal();
@@ -288,7 +289,7 @@ TEST(FileNameWindow, LeavingWithoutANameKeepsItPending) {
     EditorRig rig;
     TempFolder temp;
     rig.state().CurrentDirectory = ShownPath(temp.path());
-    rig.state().DialogReply = "semmit";
+    rig.state().DialogReply = shell::dialog_reply::kSemmit;
     ShowFor(rig, "Felirat", "1", [&] {
       TypeName(rig, "film");
       c.leave(rig);
@@ -296,7 +297,7 @@ TEST(FileNameWindow, LeavingWithoutANameKeepsItPending) {
     EXPECT_EQ(rig.driver.Verify(), "");
     EXPECT_FALSE(rig.name_window().Visible());
     EXPECT_TRUE(rig.state().FileDialogPending);
-    EXPECT_EQ(rig.state().DialogReply, c.reply);
+    EXPECT_EQ(shell::Word(rig.state().DialogReply), c.reply);
     EXPECT_TRUE(rig.state().CurrentFilePath.empty());
   }
 }

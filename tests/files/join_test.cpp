@@ -148,7 +148,7 @@ TEST(Join, SubRipPartsMoveThePartTwoTimesToTheStartValue) {
     rig.ChooseParts("a.srt", "b.srt", c.start, "egesz", false);
     EXPECT_TRUE(rig.editor().Visible());
     // The join panel is shown once, on the way back; the next return shows the row panel.
-    EXPECT_EQ(rig.state().OpenMode, "mas");
+    EXPECT_EQ(shell::Word(rig.state().OpenMode), "mas");
     EXPECT_TRUE(rig.editor().GB12.Visible());
     EXPECT_FALSE(rig.editor().GB1.Visible());
     EXPECT_TRUE(rig.editor().Bvegre21.Enabled());
@@ -353,7 +353,7 @@ TEST(JoinPanel, TheRowPanelStaysAfterTheJoinDialogsHaveBeenOpened) {
     rig.Write("regi.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nrégi\r\n");
     rig.SetDocument(rig.temp.path() / "regi.srt");
     rig.state().FileChosen = true;
-    rig.state().TextSlot = "1";
+    rig.state().TextSlot = shell::text_slot::kMain;
     AfterFileChosen(rig.program, false);
     OpenSubtitleFile(rig.program);
     rig.Write("a.srt", kPartOneSrt);
@@ -387,7 +387,7 @@ TEST(JoinPanel, TheRowPanelStaysAfterTheJoinDialogsHaveBeenOpened) {
     EXPECT_TRUE(f.GB1.Visible());
     EXPECT_FALSE(f.GB12.Visible());
     EXPECT_TRUE(f.RB1.Checked());
-    EXPECT_EQ(rig.state().OpenMode, "mas");
+    EXPECT_EQ(shell::Word(rig.state().OpenMode), "mas");
     EXPECT_EQ(rig.driver.Verify(), "");
   }
 }
@@ -446,7 +446,7 @@ TEST(JoinRoundTrip, SplitThenJoinGivesTheFileBackByteForByte) {
     rig.Write("film" + extension, original);
     rig.SetDocument(rig.temp.path() / ("film" + extension));
     rig.state().FileChosen = true;
-    rig.state().TextSlot = "1";
+    rig.state().TextSlot = shell::text_slot::kMain;
     OpenSubtitleFile(rig.program);
     rig.editor().Efilenev.SetText("film" + extension);
     ASSERT_EQ(rig.editor().beosztas.Text(), c.time_base);
@@ -492,7 +492,7 @@ TEST(JoinChooser, RefusesTheSameFileTwiceAndFillsTheBoxesInTurn) {
   EXPECT_EQ(rig.Messages(),
             std::vector<std::string>{
                 "message: Duplikáció | Ezt a feliratot már betöltötte az első file-hoz! |"});
-  EXPECT_EQ(rig.state().OpenMode, "mas");
+  EXPECT_EQ(shell::Word(rig.state().OpenMode), "mas");
   EXPECT_TRUE(rig.editor().Visible());
   EXPECT_TRUE(rig.editor().GB12.Visible());
   EXPECT_FALSE(rig.editor().Bvegre21.Enabled());

@@ -12,6 +12,7 @@
 #include "files/kereses.h"
 #include "files/open_flow.h"
 #include "shell/hibaki.h"
+#include "shell/state_words_testing.h"
 #include "support/working_folder.h"
 #include "translation/ford_elott.h"
 #include "translation/forditas.h"
@@ -112,7 +113,7 @@ TEST(OpenWindow, OffersTheExtensionsOfTheTimeBaseForASecondText) {
     EXPECT_TRUE(window.Visible());
     EXPECT_EQ(window.FilterComboBox1.Filter(), c.filter);
     EXPECT_EQ(window.filelistbox.Directory(), files.folder.path());
-    EXPECT_EQ(rig.state().OpenWindowResult, "ki");
+    EXPECT_EQ(shell::Word(rig.state().OpenWindowResult), "ki");
     window.Close();
   }
 }
@@ -182,7 +183,7 @@ TEST(OpenWindow, AClickedFileIsChosenAndAClickedFolderForgetsIt) {
 
   rig.driver.Click(window.Button1);
   EXPECT_FALSE(window.Visible());
-  EXPECT_EQ(rig.state().OpenWindowResult, "vissza");
+  EXPECT_EQ(shell::Word(rig.state().OpenWindowResult), "vissza");
   EXPECT_EQ(rig.driver.Verify(), "");
 }
 
@@ -235,7 +236,7 @@ TEST(OpenWindow, HandsTheFileOnByPurpose) {
     c.prepare(rig);
     if (!c.message.empty())
       rig.AnswerMessage(&shell::TKiszoveg::Bok);
-    rig.state().OpenPurpose = c.purpose;
+    rig.state().OpenPurpose = shell::testing::WordOf<shell::OpenPurposeWord>(c.purpose);
     rig.state().CurrentDirectory = files::ShownPath(files.folder.path());
     window.Show();
     ClickFile(rig, "time.srt");
@@ -295,7 +296,7 @@ TEST(OpenFlow, ResultListComesAboveTheWindowThatOpenedTheFile) {
     } else {
       rig.state().CurrentFilePath = files::ShownPath(files.folder / "long.srt");
       rig.state().FileChosen = true;
-      rig.state().TextSlot = "1";
+      rig.state().TextSlot = shell::text_slot::kMain;
       OpenSubtitleFile(rig.program);
     }
     EXPECT_EQ(rig.driver.Verify(), "");
@@ -502,7 +503,7 @@ TEST(OpenFlow, SetsTheEditorUpByWhatWasRead) {
       EXPECT_EQ(f.Mentes1.Enabled(), c.modified);
       EXPECT_EQ(f.Efilenev.Text(), c.file);
       if (c.read) {
-        EXPECT_EQ(rig.state().StartState, "felvitt");
+        EXPECT_EQ(shell::Word(rig.state().StartState), "felvitt");
       }
     }
   }
@@ -620,14 +621,15 @@ TEST(OpenFlow, TheScrollBarFollowsTheLayout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.layout) + " " + std::to_string(c.rows));
-    EXPECT_EQ(GridNeedsScrollBar(c.layout, c.rows), c.shown);
+    EXPECT_EQ(GridNeedsScrollBar(shell::testing::WordOf<shell::ScreenLayoutWord>(c.layout), c.rows),
+              c.shown);
   }
   EditorRig rig;
-  rig.state().ScreenLayout = "";
+  rig.state().ScreenLayout = shell::kLayoutNone;
   rig.editor().racs.ShowVerticalScrollBar(false);
   rig.program.Felirat->UpdateGridScrollBar();
   EXPECT_FALSE(rig.editor().racs.VerticalScrollBar());
-  rig.state().ScreenLayout = "800x600";
+  rig.state().ScreenLayout = shell::kLayout800;
   rig.AddRows(std::vector<testing::RowValues>(11, {"1", "2", "x"}));
   rig.program.Felirat->UpdateGridScrollBar();
   EXPECT_TRUE(rig.editor().racs.VerticalScrollBar());

@@ -17,6 +17,7 @@
 #include "shell/hibaki.h"
 #include "shell/kiszoveg.h"
 #include "shell/rig.h"
+#include "shell/state_words_testing.h"
 
 namespace files::testing {
 
@@ -60,7 +61,7 @@ struct ReaderRig : shell::testing::Rig {
 
   // Reads `bytes` as the open driver reads the text of `slot`; gives the kind.
   std::string Read(std::string_view bytes, std::string_view slot = "1") {
-    state().TextSlot = std::string(slot);
+    state().TextSlot = shell::testing::WordOf<shell::TextSlotWord>(slot);
     return ReadIntoEditor(program, Write(bytes, slot == "1" ? "main.srt" : "second.srt"));
   }
 

@@ -33,10 +33,10 @@ void ExpectEditorReadsWholeAndSavesAsRead(const RandomFile& file, bool frame_bas
   EXPECT_EQ(ReasonsOf(list), file.reasons);
 
   const std::filesystem::path saved = rig.folder / (frame_based ? "saved.sub" : "saved.srt");
-  rig.state().TextSlot = "1";
+  rig.state().TextSlot = shell::text_slot::kMain;
   rig.state().CurrentFilePath = ShownPath(saved);
-  EXPECT_TRUE(frame_based ? WriteMicroDvdFile(rig.program, "1")
-                          : WriteSubRipFile(rig.program, "1"));
+  EXPECT_TRUE(frame_based ? WriteMicroDvdFile(rig.program, shell::text_slot::kMain)
+                          : WriteSubRipFile(rig.program, shell::text_slot::kMain));
   const std::string bytes = desktop_test::ReadBytes(saved);
   SCOPED_TRACE("saved:\n" + bytes);
 

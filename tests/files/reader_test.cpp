@@ -434,7 +434,7 @@ TEST(JoinRead, SecondPartKeepsCountersAndListAndMovesTimes) {
   ASSERT_FALSE(first_list.empty());
 
   rig.program.Ertek2cd->Edit2.SetText("00:10:00,000");
-  rig.state().TextSlot = "1";
+  rig.state().TextSlot = shell::text_slot::kMain;
   const auto part2 = rig.Write("1\n00:00:05,000 --> 00:00:06,000\n" + long_line +
                                    "\n\n2\n00:00:07,000 --> 00:00:08,500\nB\n",
                                "part2.srt");
@@ -461,7 +461,7 @@ TEST(JoinRead, FramePartMovesByTheOffsetEitherWay) {
     ReaderRig rig;
     rig.Read("{1}{4}a\n");
     rig.program.Ertek2cd->Edit2.SetText(c.typed);
-    rig.state().TextSlot = "1";
+    rig.state().TextSlot = shell::text_slot::kMain;
     EXPECT_EQ(ReadSubtitleFile(rig.program, rig.Write("{5}{15}b\n{20}{30}c\n", "p2.sub"), 1), "1");
     std::vector<Row> expected = {{"1", "4", "a"}};
     expected.insert(expected.end(), c.part2.begin(), c.part2.end());
@@ -502,7 +502,7 @@ TEST(UnreadableFile, NothingIsReadAndNothingHangs) {
   const auto fifo = rig.folder / "pipe.srt";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const std::filesystem::path& path : {rig.folder / "missing.srt", fifo, rig.folder.path()}) {
-    rig.state().TextSlot = "1";
+    rig.state().TextSlot = shell::text_slot::kMain;
     EXPECT_EQ(ReadIntoEditor(rig.program, path), "") << path;
     EXPECT_FALSE(rig.state().ReadErrorDetail.empty()) << path;
     EXPECT_TRUE(rig.Rows().empty());
@@ -549,7 +549,7 @@ TEST(OutOfMemory, AReadThatRunsOutIsAnsweredWithAMessage) {
   rig.state().CurrentFilePath = files::ShownPath(path);
   rig.state().CurrentFileName = "big.sub";
   rig.state().FileChosen = true;
-  rig.state().TextSlot = "1";
+  rig.state().TextSlot = shell::text_slot::kMain;
 
   const std::optional<std::string> answer = test_support::RunInChild([&rig]() -> std::string {
     rig.ExpectMessage();

@@ -30,7 +30,7 @@ constexpr std::string_view kQuestion =
 void OpenLossy(EditorRig& rig, const std::filesystem::path& file) {
   WriteBytes(file, kSpanishUtf8);
   rig.driver.OnModal("Hibaki", [&rig] { rig.driver.Click(rig.program.Hibaki->Button1); });
-  rig.state().TextSlot = "1";
+  rig.state().TextSlot = shell::text_slot::kMain;
   ASSERT_EQ(ReadIntoEditor(rig.program, file), "1");
   rig.SetDocument(file);
   rig.editor().Efilenev.SetText(TextOfPath(file.filename()));
@@ -129,7 +129,7 @@ TEST(SaveReplacedLetters, ASecondTextOverItsOwnFileAsks) {
   rig.SetModified(false);
   WriteBytes(folder / "second.sub", kSpanishUtf8);
   rig.driver.OnModal("Hibaki", [&rig] { rig.driver.Click(rig.program.Hibaki->Button1); });
-  rig.state().TextSlot = "2";
+  rig.state().TextSlot = shell::text_slot::kSecond;
   ASSERT_EQ(ReadIntoEditor(rig.program, folder / "second.sub"), "1");
   ASSERT_EQ(rig.editor().SecondTextReplacedFile, folder / "second.sub");
   rig.driver.ClearLog();

@@ -59,7 +59,7 @@ struct EditedRig : EditorRig {
     AddRows({{"00:00:01,000", "00:00:02,000", "Szerkesztett"}});
     SetDocument(folder / "film.srt");
     editor().Efilenev.SetText("film.srt");
-    state().StartState = "felvitt";
+    state().StartState = shell::start_state::kFelvitt;
     editor().Beolvas.SetChecked(true);  // no result list after a read
     SetModified(c.modified);
     AnswerQuestion(c.answer);

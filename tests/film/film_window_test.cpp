@@ -11,6 +11,7 @@
 #include "editor/reszletes.h"
 #include "film/film_rig.h"
 #include "film/film_screen.h"
+#include "shell/state_words_testing.h"
 #include "support/working_folder.h"
 
 namespace film {
@@ -230,7 +231,7 @@ TEST(FilmWindow, TheWindowedLinesStandWhereTheLabelsStandInEveryLayout) {
     rig.LoadRows({{"00:00:01,000", "00:00:09,000", kLetters + "|" + kOthers + "|<i>c</i>"}});
     rig.OpenFilm();
     editor::TFelirat& f = rig.editor();
-    rig.program->state.ScreenLayout = c.word;
+    rig.program->state.ScreenLayout = shell::testing::WordOf<shell::ScreenLayoutWord>(c.word);
     f.LayoutFor(c.layout, editor::LayoutShow::kIgen, true);
     rig.TickAt(1500);
 
@@ -834,7 +835,7 @@ TEST(FilmWindow, ALayoutSwitchKeepsTheFilmAtItsPlacePaused) {
     rig.AnswerYes();
     f.Felbonts2Click();
     rig.driver.Advance(100);
-    EXPECT_EQ(rig.program->state.ScreenLayout, "1024x768") << hidden_by_user;
+    EXPECT_EQ(shell::Word(rig.program->state.ScreenLayout), "1024x768") << hidden_by_user;
     EXPECT_EQ(rig.fake->URL(), rig.film_path) << hidden_by_user;
     EXPECT_EQ(rig.fake->CurrentPosition(), 3500) << hidden_by_user;
     EXPECT_EQ(rig.fake->GetPlayState(), media::PlayState::kPaused) << hidden_by_user;

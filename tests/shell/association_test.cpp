@@ -182,8 +182,8 @@ TEST(AssociationTest, QuestionAnswersAndOutcomes) {
       EXPECT_TRUE(runs.empty());
       EXPECT_FALSE(std::filesystem::exists(applications)) << "nothing written";
     }
-    EXPECT_EQ(program.state.DialogReply, answered ? "igen" : "nem");
-    EXPECT_EQ(program.state.StartState, "be");
+    EXPECT_EQ(shell::Word(program.state.DialogReply), answered ? "igen" : "nem");
+    EXPECT_EQ(shell::Word(program.state.StartState), "be");
   }
 }
 

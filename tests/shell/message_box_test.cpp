@@ -9,6 +9,7 @@
 #include "files/fileneve.h"
 #include "shell/kiszoveg.h"
 #include "shell/rig.h"
+#include "shell/state_words_testing.h"
 
 namespace shell {
 namespace {
@@ -23,17 +24,20 @@ ui::BitBtn& ButtonOf(TKiszoveg& box, BoxButton button) {
       return box.Bnem;
     case BoxButton::kMegsem:
       return box.Bmegsem;
+    case BoxButton::kOk:
+    case BoxButton::kNone:
+      break;
   }
   return box.Bok;
 }
 
 // Asks a yes/no question with `mode` in DialogReply and answers it with `button`.
 std::string Ask(Rig& rig, std::string_view mode, BoxButton button) {
-  rig.program.state.DialogReply = std::string(mode);
+  rig.program.state.DialogReply = testing::WordOf<DialogReplyWord>(mode);
   rig.driver.OnModal(
       "Kiszoveg", [&] { EXPECT_TRUE(rig.driver.Click(ButtonOf(*rig.program.Kiszoveg, button))); });
-  ShowBox(rig.program, "Kérdés", kIconQuestion, "Biztos?", "", false, true, true);
-  return rig.program.state.DialogReply;
+  ShowBox(rig.program, "Kérdés", kIconQuestion, "Biztos?", "", kIgenNemButtons);
+  return std::string(Word(rig.program.state.DialogReply));
 }
 
 TEST(DialogReplyTest, EveryModeWordAndButton) {
@@ -64,11 +68,11 @@ TEST(DialogReplyTest, EveryModeWordAndButton) {
       {"mentes2", BoxButton::kIgen, false, "nemlepki"},
       {"mentes2", BoxButton::kNem, true, "mentes2"},
       {"mentes2", BoxButton::kMegsem, true, "nemlepki"},
-      // Any other word stays, whatever the answer; the words are case-sensitive.
-      {"valami", BoxButton::kIgen, true, "valami"},
-      {"valami", BoxButton::kNem, true, "valami"},
-      {"valami", BoxButton::kMegsem, true, "valami"},
-      {"Torol", BoxButton::kIgen, true, "Torol"},
+      // Any other word (an answer, the empty word) stays, whatever the answer.
+      {"igen", BoxButton::kIgen, true, "igen"},
+      {"nem", BoxButton::kNem, true, "nem"},
+      {"mentes3", BoxButton::kMegsem, true, "mentes3"},
+      {"nemlepki", BoxButton::kIgen, true, "nemlepki"},
       {"", BoxButton::kNem, true, ""},
   };
   for (const Case& c : cases) {
@@ -80,7 +84,7 @@ TEST(DialogReplyTest, EveryModeWordAndButton) {
       return c.save_succeeds;
     };
     EXPECT_EQ(Ask(rig, c.mode, c.button), c.reply);
-    EXPECT_EQ(DialogAnswer(c.mode, c.button),
+    EXPECT_EQ(Word(DialogAnswer(testing::WordOf<DialogReplyWord>(c.mode), c.button)),
               c.mode == "mentes2" && c.button == BoxButton::kIgen ? "mentes3" : c.reply);
     EXPECT_EQ(saves, c.mode == "mentes2" && c.button == BoxButton::kIgen ? 1 : 0);
     EXPECT_FALSE(rig.program.state.ExitSaveInProgress);
@@ -90,11 +94,11 @@ TEST(DialogReplyTest, EveryModeWordAndButton) {
 TEST(DialogReplyTest, OkNeverChangesTheReply) {
   for (std::string word : {"semmit", "felulir", "mentes2", "mentes3", "igen", ""}) {
     Rig rig;
-    rig.program.state.DialogReply = word;
+    rig.program.state.DialogReply = testing::WordOf<DialogReplyWord>(word);
     rig.driver.OnModal("Kiszoveg",
                        [&] { EXPECT_TRUE(rig.driver.Click(rig.program.Kiszoveg->Bok)); });
-    ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", true, false, false);
-    EXPECT_EQ(rig.program.state.DialogReply, word);
+    ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", kOkButton);
+    EXPECT_EQ(shell::Word(rig.program.state.DialogReply), word);
   }
 }
 
@@ -148,16 +152,16 @@ TEST(MessageLooksTest, WidthAndOkCentring) {
       EXPECT_EQ(box.Bok.Left(), c.ok_left);
       rig.driver.Click(box.Bok);
     });
-    ShowBox(rig.program, "Üzenet", kIconInfo, c.line1, c.line2, true, false, false);
+    ShowBox(rig.program, "Üzenet", kIconInfo, c.line1, c.line2, kOkButton);
   }
 }
 
 TEST(MessageLooksTest, LinePlaces) {
   Rig rig;
   TKiszoveg& box = *rig.program.Kiszoveg;
-  box.Prepare("a", kIconInfo, "Első", "", true, false, false);
+  box.Prepare("a", kIconInfo, "Első", "", kOkButton);
   EXPECT_EQ(box.szoveg.Top(), 20);
-  box.Prepare("a", kIconInfo, "Első", "Második", true, false, false);
+  box.Prepare("a", kIconInfo, "Első", "Második", kOkButton);
   EXPECT_EQ(box.szoveg.Top(), 18);
   EXPECT_EQ(box.szoveg2.Top(), 36);
   EXPECT_EQ(box.szoveg2.Caption(), "Második");
@@ -188,7 +192,7 @@ TEST(MessageLooksTest, EveryLineOfAMessageIsShown) {
     SCOPED_TRACE(c.line1 + " / " + c.line2);
     Rig rig;
     TKiszoveg& box = *rig.program.Kiszoveg;
-    box.Prepare("a", kIconInfo, c.line1, c.line2, true, true, true);
+    box.Prepare("a", kIconInfo, c.line1, c.line2, {.ok = true, .igen = true, .nem = true});
     // One line is the font's height; more lines stand 2 pixels further apart.
     const int font_height = rig.driver.App().TextHeight(box.szoveg.GetFont());
     auto height_of = [&](int lines) {
@@ -215,8 +219,8 @@ TEST(MessageLooksTest, EveryLineOfAMessageIsShown) {
   // The next one-line message is the usual window again.
   Rig rig;
   TKiszoveg& box = *rig.program.Kiszoveg;
-  box.Prepare("a", kIconInfo, "Egy\r\nKettő", "", true, false, false);
-  box.Prepare("a", kIconInfo, "Rövid", "", true, false, false);
+  box.Prepare("a", kIconInfo, "Egy\r\nKettő", "", kOkButton);
+  box.Prepare("a", kIconInfo, "Rövid", "", kOkButton);
   EXPECT_EQ(box.Height(), 135);
   EXPECT_EQ(box.Width(), 380);
   EXPECT_EQ(box.Bok.Top(), 74);
@@ -241,7 +245,7 @@ TEST(MessageLooksTest, Buttons) {
     SCOPED_TRACE(std::to_string(c.ok) + std::to_string(c.yes) + std::to_string(c.no));
     Rig rig;
     TKiszoveg& box = *rig.program.Kiszoveg;
-    box.Prepare("Kérdés", kIconQuestion, "Biztos?", "", c.ok, c.yes, c.no);
+    box.Prepare("Kérdés", kIconQuestion, "Biztos?", "", {.ok = c.ok, .igen = c.yes, .nem = c.no});
     EXPECT_EQ(box.Bok.Visible(), c.shows_ok);
     EXPECT_EQ(box.Bigen.Visible(), c.shows_igen);
     EXPECT_EQ(box.Bnem.Visible(), c.shows_nem);
@@ -266,7 +270,7 @@ TEST(MessageLooksTest, IconFollowsTheKindAndAnotherWordKeepsThePreviousOne) {
   TKiszoveg& box = *rig.program.Kiszoveg;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.icon);
-    box.Prepare("a", s.icon, "b", "", true, false, false);
+    box.Prepare("a", s.icon, "b", "", kOkButton);
     EXPECT_EQ(box.InfoI.Visible(), s.info);
     EXPECT_EQ(box.KerdesI.Visible(), s.kerdes);
     EXPECT_EQ(box.HibaI.Visible(), s.hiba);
@@ -289,8 +293,8 @@ TEST(MessageLogTest, ShownMessagesAreNoted) {
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(rig.program.Kiszoveg->Bok); });
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(rig.program.Kiszoveg->Bok); });
   ShowBox(rig.program, "Írásvédett file!", kIconError, "Írásvédett a következő file: a.srt",
-          "A kért mentés nem sikerült!", true, false, false);
-  ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", true, false, false);
+          "A kért mentés nem sikerült!", kOkButton);
+  ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", kOkButton);
   EXPECT_EQ(rig.Lines("message: "),
             (std::vector<std::string>{"message: Írásvédett file! | Írásvédett a következő file: "
                                       "a.srt | A kért mentés nem sikerült!",
@@ -356,14 +360,13 @@ TEST(ExitSaveTest, OnlyTheSuccessConfirmationIsKeptBack) {
     // A notice before the file-name window, then the overwrite question: both shown.
     rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(box.Bok); });
     ShowBox(program, "Eltérés!", kIconInfo, "A file neve nem egyezik meg a típussal!",
-            "Következmény: filenév bekérés", true, false, false);
-    program.state.DialogReply = "felulir";
+            "Következmény: filenév bekérés", kOkButton);
+    program.state.DialogReply = shell::dialog_reply::kFelulir;
     rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(box.Bigen); });
-    ShowBox(program, "Felülírás", kIconQuestion, "Létezik a file!", "Felülírja?", false, true,
-            true);
-    EXPECT_EQ(program.state.DialogReply, "igen");
+    ShowBox(program, "Felülírás", kIconQuestion, "Létezik a file!", "Felülírja?", kIgenNemButtons);
+    EXPECT_EQ(shell::Word(program.state.DialogReply), "igen");
     // The confirmation: not shown, even after the question was answered.
-    ShowBox(program, "Mentés", kIconInfo, "A file-t elmentettem!", "", true, false, false,
+    ShowBox(program, "Mentés", kIconInfo, "A file-t elmentettem!", "", kOkButton,
             BoxRole::kSaveConfirmation);
     return true;
   };
@@ -384,7 +387,7 @@ TEST(ExitSaveTest, AFailedSaveIsShownAndKeepsTheEditorOpen) {
   program.SaveMainSubtitleOnExit = [&] {
     rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(program.Kiszoveg->Bok); });
     ShowBox(program, "Írásvédett file!", kIconError, "Írásvédett a következő file: a.srt",
-            "A kért mentés nem sikerült!", true, false, false);
+            "A kért mentés nem sikerült!", kOkButton);
     return false;
   };
   EXPECT_EQ(Ask(rig, "mentes2", BoxButton::kIgen), "nemlepki");
@@ -394,9 +397,10 @@ TEST(ExitSaveTest, AFailedSaveIsShownAndKeepsTheEditorOpen) {
 
 TEST(ExitSaveTest, OutsideTheExitSaveTheConfirmationIsShown) {
   Rig rig;
-  rig.program.state.DialogReply = "mentes3";  // left over from an earlier question
+  rig.program.state.DialogReply =
+      shell::dialog_reply::kMentes3;  // left over from an earlier question
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(rig.program.Kiszoveg->Bok); });
-  ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", true, false, false,
+  ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", kOkButton,
           BoxRole::kSaveConfirmation);
   EXPECT_EQ(rig.Lines("message: ").size(), 1u);
   EXPECT_EQ(rig.driver.Verify(), "");
@@ -427,7 +431,7 @@ TEST(MessageEscapeTest, InsideTheMessageWindow) {
     SCOPED_TRACE(c.name);
     Rig rig;
     TKiszoveg& box = *rig.program.Kiszoveg;
-    rig.program.state.DialogReply = c.mode;
+    rig.program.state.DialogReply = testing::WordOf<DialogReplyWord>(c.mode);
     bool closed = false;
     rig.driver.OnModal("Kiszoveg", [&] {
       rig.driver.Press(ui::keys::kEscape);
@@ -435,10 +439,11 @@ TEST(MessageEscapeTest, InsideTheMessageWindow) {
       if (!closed)
         rig.driver.Click(box.Bigen);
     });
-    ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", c.ok, c.yes, c.no);
+    ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "",
+            {.ok = c.ok, .igen = c.yes, .nem = c.no});
     EXPECT_EQ(closed, c.closes);
     if (c.closes) {
-      EXPECT_EQ(rig.program.state.DialogReply, c.reply);
+      EXPECT_EQ(shell::Word(rig.program.state.DialogReply), c.reply);
     }
   }
 }
@@ -464,9 +469,9 @@ TEST(MessageEscapeTest, TheKeyUpOfTheEscapeThatAskedDoesNotClose) {
     window.OnKeyDown = [&](ui::Key& key, ui::ShiftState) {
       if (key != ui::keys::kEscape)
         return;
-      program.state.DialogReply = "mentes2";
+      program.state.DialogReply = shell::dialog_reply::kMentes2;
       ShowBox(program, "A felirat mentése!", kIconQuestion, "A felirat módosítva lett!", "Elmenti?",
-              c.ok, c.yes, c.no);
+              {.ok = c.ok, .igen = c.yes, .nem = c.no});
     };
     window.Show();
     bool still_open = false;
@@ -477,7 +482,7 @@ TEST(MessageEscapeTest, TheKeyUpOfTheEscapeThatAskedDoesNotClose) {
     });
     ASSERT_TRUE(rig.driver.KeyDown(ui::keys::kEscape));
     EXPECT_TRUE(still_open);
-    EXPECT_EQ(program.state.DialogReply, c.ok ? "mentes2" : "nemlepki");
+    EXPECT_EQ(shell::Word(program.state.DialogReply), c.ok ? "mentes2" : "nemlepki");
     EXPECT_EQ(rig.driver.Verify(), "");
   }
 }
@@ -486,13 +491,13 @@ TEST(MessageEscapeTest, EachMessageStartsOnItsFirstButton) {
   Rig rig;
   TKiszoveg& box = *rig.program.Kiszoveg;
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(box.Bnem); });
-  rig.program.state.DialogReply = "torol";
-  ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", false, true, true);
+  rig.program.state.DialogReply = shell::dialog_reply::kTorol;
+  ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", kIgenNemButtons);
   // Enter on the next question answers Igen, not the Nem of the last one.
   rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Press(ui::keys::kReturn); });
-  rig.program.state.DialogReply = "torol";
-  ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", false, true, true);
-  EXPECT_EQ(rig.program.state.DialogReply, "igen");
+  rig.program.state.DialogReply = shell::dialog_reply::kTorol;
+  ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", kIgenNemButtons);
+  EXPECT_EQ(shell::Word(rig.program.state.DialogReply), "igen");
 }
 
 // A question asked to open on "Nem" answers Enter with "Nem" (its default button is "Nem"); the
@@ -518,11 +523,66 @@ TEST(MessageEscapeTest, AQuestionCanOpenOnNem) {
       EXPECT_EQ(box.Bigen.Default(), !on_nem);
       rig.driver.Press(ui::keys::kReturn);
     });
-    rig.program.state.DialogReply = "felulir";
+    rig.program.state.DialogReply = shell::dialog_reply::kFelulir;
     AskYesNo(rig.program, "Létező file", "Már létezik a file!", "Felülírjam?", c.first);
-    EXPECT_EQ(rig.program.state.DialogReply, c.reply);
+    EXPECT_EQ(shell::Word(rig.program.state.DialogReply), c.reply);
   }
   EXPECT_EQ(rig.driver.Verify(), "");
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+// A question gives the button it was answered with, and leaves the answer in DialogReply as
+// well; a message gives OK, or no button when Escape closed it.
+TEST(MessageAnswerTest, TheButtonPressedComesBack) {
+  struct Case {
+    BoxButtons buttons;
+    std::string_view pressed;  // a button's name, or "Escape"
+    BoxButton answer;
+    std::string_view reply;  // DialogReply after a question asked with "torol"
+  };
+  const std::vector<Case> cases = {
+      {kIgenNemButtons, "Bigen", BoxButton::kIgen, "igen"},
+      {kIgenNemButtons, "Bnem", BoxButton::kNem, "nem"},
+      {kIgenNemButtons, "Bmegsem", BoxButton::kMegsem, "nem"},
+      {kIgenNemButtons, "Escape", BoxButton::kMegsem, "nem"},
+      {kOkButton, "Bok", BoxButton::kOk, "torol"},
+      {kOkButton, "Escape", BoxButton::kNone, "torol"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pressed));
+    Rig rig;
+    TKiszoveg& box = *rig.program.Kiszoveg;
+    rig.program.state.DialogReply = dialog_reply::kTorol;
+    rig.driver.OnModal("Kiszoveg", [&] {
+      if (c.pressed == "Escape") {
+        rig.driver.Press(ui::keys::kEscape);
+        return;
+      }
+      ui::BitBtn* buttons[] = {&box.Bok, &box.Bigen, &box.Bnem, &box.Bmegsem};
+      for (ui::BitBtn* button : buttons) {
+        if (button->Name() == c.pressed) {
+          EXPECT_TRUE(rig.driver.Click(*button));
+        }
+      }
+    });
+    EXPECT_EQ(ShowBox(rig.program, "Törlés", kIconQuestion, "Tényleg törli?", "", c.buttons),
+              c.answer);
+    EXPECT_EQ(Word(rig.program.state.DialogReply), c.reply);
+  }
+  // AskYesNo is such a question.
+  Rig rig;
+  rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(rig.program.Kiszoveg->Bnem); });
+  EXPECT_EQ(AskYesNo(rig.program, "Törlés", "Tényleg törli?"), BoxButton::kNem);
+  // A confirmation kept back during the save on exit is answered by no button.
+  ExitSaveScope scope(rig.program.state);
+  EXPECT_EQ(ShowBox(rig.program, "Mentés", kIconInfo, "A file-t elmentettem!", "", kOkButton,
+                    BoxRole::kSaveConfirmation),
+            BoxButton::kNone);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shell/fo_form.h"
 #include "shell/kiszoveg.h"
 #include "shell/rig.h"
+#include "shell/state_words_testing.h"
 #include "shell/uj_felirat.h"
 
 namespace shell {
@@ -77,8 +78,8 @@ TEST(NewSubtitleTest, KindButtonsHandOverToTheEditor) {
     EditorEntry entry;
     editor.OnActivate = [&] {
       entry.activated = true;
-      entry.open_mode = program.state.OpenMode;
-      entry.start_state = program.state.StartState;
+      entry.open_mode = shell::Word(program.state.OpenMode);
+      entry.start_state = shell::Word(program.state.StartState);
       entry.time_base = editor.beosztas.Text();
       entry.rb1_enabled = editor.RB1.Enabled();
       for (ui::Control* control : RowControls(editor)) {
@@ -91,8 +92,8 @@ TEST(NewSubtitleTest, KindButtonsHandOverToTheEditor) {
     };
     rig.driver.OnModal("Felirat", [&] {
       // The new-subtitle window's close handler has not run yet: it would have made it "ki".
-      EXPECT_EQ(program.state.StartState, "be");
-      program.state.StartState = c.editor_leaves;
+      EXPECT_EQ(shell::Word(program.state.StartState), "be");
+      program.state.StartState = testing::WordOf<StartStateWord>(c.editor_leaves);
       if (c.editor_leaves == "be2")
         program.FoForm->Show();
       editor.Close();
@@ -120,7 +121,7 @@ TEST(NewSubtitleTest, KindButtonsHandOverToTheEditor) {
     const bool back = c.editor_leaves == "be2";
     EXPECT_EQ(rig.driver.App().Terminated(), !back);
     EXPECT_EQ(program.FoForm->Visible(), back);
-    EXPECT_EQ(program.state.StartState, back ? "be" : "ki");
+    EXPECT_EQ(shell::Word(program.state.StartState), back ? "be" : "ki");
   }
 }
 
@@ -157,14 +158,14 @@ TEST(NewSubtitleTest, VisszaAndEscapeGoBackToTheStartWindow) {
           ASSERT_TRUE(rig.driver.Press(ui::keys::kEscape));
           break;
       }
-      EXPECT_EQ(program.state.StartState, "be2");
+      EXPECT_EQ(shell::Word(program.state.StartState), "be2");
       EXPECT_TRUE(program.FoForm->Visible());
     });
     EXPECT_FALSE(editor_shown);
     EXPECT_FALSE(rig.driver.App().Terminated());
     EXPECT_FALSE(window.Visible());
     EXPECT_TRUE(program.FoForm->Visible());
-    EXPECT_EQ(program.state.StartState, "be");
+    EXPECT_EQ(shell::Word(program.state.StartState), "be");
   }
 }
 
@@ -173,9 +174,9 @@ TEST(NewSubtitleTest, MegnyitasAfterGoingBackShowsTheOpenWindowState) {
   Program& program = rig.program;
   rig.driver.OnModal("UjFelirat", [&] { rig.driver.Press(ui::keys::kEscape); });
   rig.driver.OnModal("Felirat", [&] {
-    EXPECT_EQ(program.state.StartState, "be");
-    EXPECT_EQ(program.state.OpenMode, "megnyitas");
-    program.state.StartState = "ki";
+    EXPECT_EQ(shell::Word(program.state.StartState), "be");
+    EXPECT_EQ(shell::Word(program.state.OpenMode), "megnyitas");
+    program.state.StartState = shell::start_state::kKi;
     program.Felirat->Close();
   });
   program.Felirat->OnActivate = [] {};
@@ -189,7 +190,7 @@ TEST(NewSubtitleTest, MegnyitasAfterGoingBackShowsTheOpenWindowState) {
 TEST(NewSubtitleTest, CloseBoxEndsTheProgram) {
   Rig rig;
   RunNewSubtitle(rig, [&] { ASSERT_TRUE(rig.driver.RequestClose(*rig.program.UjFelirat)); });
-  EXPECT_EQ(rig.program.state.StartState, "ki");
+  EXPECT_EQ(shell::Word(rig.program.state.StartState), "ki");
   EXPECT_TRUE(rig.driver.App().Terminated());
   EXPECT_FALSE(rig.program.FoForm->Visible());
 }
@@ -201,7 +202,7 @@ TEST(NewSubtitleTest, OtherKeysLeaveTheWindowOpen) {
     ASSERT_TRUE(rig.driver.Focus(window.Button3));
     ASSERT_TRUE(rig.driver.Type("q"));
     EXPECT_EQ(window.GetModalResult(), ui::modal::kNone);
-    EXPECT_EQ(rig.program.state.StartState, "be");
+    EXPECT_EQ(shell::Word(rig.program.state.StartState), "be");
     window.Close();
   });
   EXPECT_TRUE(rig.driver.App().Terminated());  // the close box's way out
@@ -266,7 +267,7 @@ TEST(NewSubtitleTest, StartingAgainAfterEditingLeavesNothingOfTheEditedRows) {
         EXPECT_FALSE(editor.IsModified());
         EXPECT_FALSE(editor.kezdes.Enabled());
         EXPECT_FALSE(editor.Masikfelirat.Enabled());
-        program.state.StartState = "ki";
+        program.state.StartState = shell::start_state::kKi;
         editor.Close();
       });
       rig.driver.OnRun([&] { ASSERT_TRUE(rig.driver.Click(program.FoForm->BitBtn3)); });
@@ -277,7 +278,7 @@ TEST(NewSubtitleTest, StartingAgainAfterEditingLeavesNothingOfTheEditedRows) {
         EXPECT_EQ(editor.Ekereses.Text(), "");
         EXPECT_EQ(program.state.CurrentTimeBase, "Frame");
         EXPECT_TRUE(editor.IsModified());  // a new subtitle counts as modified
-        program.state.StartState = "ki";
+        program.state.StartState = shell::start_state::kKi;
         editor.Close();
       });
       rig.driver.OnRun([&] { ASSERT_TRUE(rig.driver.Click(program.FoForm->BitBtn2)); });

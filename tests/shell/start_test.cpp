@@ -13,6 +13,7 @@
 #include "shell/pictures.h"
 #include "shell/rig.h"
 #include "shell/start.h"
+#include "shell/state_words_testing.h"
 #include "shell/verzioinfo.h"
 #include "translation/forditas.h"
 
@@ -48,10 +49,10 @@ TEST(StartScreenTest, Classification) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    EXPECT_EQ(ClassifyScreen(c.width, c.height), c.layout);
+    EXPECT_EQ(shell::Word(ClassifyScreen(c.width, c.height)), c.layout);
     Rig rig(c.width, c.height);
-    EXPECT_EQ(rig.program.state.ScreenLayout, c.layout);
-    EXPECT_EQ(rig.program.state.StartState, "be");
+    EXPECT_EQ(shell::Word(rig.program.state.ScreenLayout), c.layout);
+    EXPECT_EQ(shell::Word(rig.program.state.StartState), "be");
     if (c.refused) {
       rig.driver.OnModal("Kiszoveg", [&] { rig.driver.Click(rig.program.Kiszoveg->Bok); });
     }
@@ -258,19 +259,19 @@ TEST(StartWindowTest, StartStateByButton) {
       rig.driver.OnModal("Kereses", [&] { rig.driver.Click(program.Kereses->Button1); });
     rig.driver.OnModal(child_name, [&] {
       EXPECT_FALSE(start.Visible());
-      EXPECT_EQ(program.state.StartState, c.child_sees);
-      EXPECT_EQ(program.state.OpenMode, open_mode);
-      program.state.StartState = c.child_leaves;
+      EXPECT_EQ(shell::Word(program.state.StartState), c.child_sees);
+      EXPECT_EQ(shell::Word(program.state.OpenMode), open_mode);
+      program.state.StartState = testing::WordOf<StartStateWord>(c.child_leaves);
       if (c.child_leaves == "be2" || c.child_leaves == "vissza")
         start.Show();
       program.app.InnermostModal()->Close();
     });
-    program.state.StartState = c.before;
+    program.state.StartState = testing::WordOf<StartStateWord>(c.before);
     RunWith(rig, [&] { ASSERT_TRUE(rig.driver.Click(*button)); });
     EXPECT_EQ(rig.driver.Verify(), "");
     EXPECT_EQ(rig.driver.App().Terminated(), c.after.empty());
     if (!c.after.empty()) {
-      EXPECT_EQ(program.state.StartState, c.after);
+      EXPECT_EQ(shell::Word(program.state.StartState), c.after);
       EXPECT_TRUE(start.Visible());
     }
   }
@@ -307,7 +308,7 @@ TEST(StartWindowTest, LayoutMenus) {
 
 TEST(StartWindowTest, StartWindowActivatedInExitStateCloses) {
   Rig rig;
-  rig.program.state.StartState = "ki";
+  rig.program.state.StartState = shell::start_state::kKi;
   rig.program.Run();
   EXPECT_TRUE(rig.driver.App().Terminated());
 }
@@ -342,7 +343,7 @@ TEST(StartWindowTest, MegnyitasResetsTheEditor) {
         EXPECT_EQ(editor.IdoFrame.Caption(), "00:00:00,000 / 00:00:00,000");
         EXPECT_EQ(editor.IdoFrame.Left(), (editor.GBAdatok.Width() - editor.IdoFrame.Width()) / 2);
       }
-      program.state.StartState = "ki";
+      program.state.StartState = shell::start_state::kKi;
       editor.Close();
     });
     RunWith(rig, [&] { rig.driver.Click(program.FoForm->BitBtn3); });
@@ -369,7 +370,7 @@ TEST(StartWindowTest, ForditasResetsTheTranslationWindow) {
     EXPECT_FALSE(forditas.Esave.Enabled());
     EXPECT_FALSE(forditas.Pem.Enabled());
     EXPECT_FALSE(forditas.Edit4.Visible());
-    program.state.StartState = "ki";
+    program.state.StartState = shell::start_state::kKi;
     forditas.Close();
   });
   RunWith(rig, [&] { rig.driver.Click(program.FoForm->BitBtn4); });
@@ -395,7 +396,7 @@ TEST(StartWindowTest, TheTranslationWindowAlwaysHandsBackToTheStartWindow) {
     Program& program = rig.program;
     translation::TForditas& forditas = *program.Forditas;
     rig.driver.OnModal("Forditas", [&] {
-      program.state.StartState = c.state_when_closed;
+      program.state.StartState = testing::WordOf<StartStateWord>(c.state_when_closed);
       ASSERT_TRUE(rig.driver.RequestClose(forditas));
     });
     RunWith(rig, [&] { rig.driver.Click(program.FoForm->BitBtn4); });
@@ -404,7 +405,7 @@ TEST(StartWindowTest, TheTranslationWindowAlwaysHandsBackToTheStartWindow) {
     EXPECT_FALSE(forditas.cdsE.Active());
     EXPECT_FALSE(forditas.cdsF.Active());
     EXPECT_EQ(rig.driver.App().Terminated(), c.ends);
-    EXPECT_EQ(program.state.StartState, c.ends ? "ki" : "vissza");
+    EXPECT_EQ(shell::Word(program.state.StartState), c.ends ? "ki" : "vissza");
     if (!c.ends) {
       EXPECT_TRUE(program.FoForm->Visible());
     }

@@ -144,7 +144,7 @@ TEST(TabKeys, TabAndShiftTabLeaveEveryFilteredBox) {
   for (const Box& box : FilteredBoxes()) {
     SCOPED_TRACE(box.form + "." + box.control);
     Rig rig;
-    rig.program.state.OpenMode = "mas";
+    rig.program.state.OpenMode = shell::open_mode::kMas;
     ui::Form* form = FindForm(rig.program, box.form);
     ASSERT_NE(form, nullptr);
     ui::Control* control = form->FindControl(box.control);
@@ -197,7 +197,7 @@ TEST(TabKeys, TabAndShiftTabLeaveEveryGrid) {
   for (const GridCase& c : Grids()) {
     SCOPED_TRACE(c.form + "." + c.grid + (c.row_select ? " (whole rows)" : " (cells)"));
     Rig rig;
-    rig.program.state.OpenMode = "mas";
+    rig.program.state.OpenMode = shell::open_mode::kMas;
     ui::Form* form = FindForm(rig.program, c.form);
     ASSERT_NE(form, nullptr);
     auto* grid = dynamic_cast<ui::DbGrid*>(form->FindControl(c.grid));

@@ -41,7 +41,7 @@ std::string Utf16Le(std::string_view ascii) {
 
 struct Workspace : shell::testing::Rig {
   Workspace() {
-    program.state.StartState = "For";
+    program.state.StartState = shell::start_state::kFor;
     shell::ResetTranslationWindow(program);
     window().Show();
     driver.ClearLog();
@@ -288,7 +288,7 @@ TEST(TranslationWindow, EveryExitShowsTheStartWindowWithItsStateWord) {
     else
       w.window().Close();
     EXPECT_FALSE(w.window().Visible());
-    EXPECT_EQ(w.program.state.StartState, c.state_after);
+    EXPECT_EQ(shell::Word(w.program.state.StartState), c.state_after);
     EXPECT_FALSE(w.window().cdsE.Active());
     EXPECT_FALSE(w.window().cdsF.Active());
     EXPECT_EQ(w.program.FoForm->Visible(), c.start_window_stays);
@@ -326,7 +326,7 @@ TEST(TranslationWindow, TheSmallLayoutIsRefusedOnASmallScreenAndTakenOtherwise) 
   shell::testing::Rig small(1024, 600);
   small.driver.OnModal("Kiszoveg", [&] { small.driver.Click(small.program.Kiszoveg->Bok); });
   const int height = small.program.Forditas->Height();
-  const std::string layout = small.program.state.ScreenLayout;
+  const shell::ScreenLayoutWord layout = small.program.state.ScreenLayout;
   small.program.Forditas->felbonts22Click();
   EXPECT_EQ(small.program.Forditas->Height(), height);
   EXPECT_EQ(small.program.state.ScreenLayout, layout);
@@ -335,7 +335,7 @@ TEST(TranslationWindow, TheSmallLayoutIsRefusedOnASmallScreenAndTakenOtherwise) 
   Workspace w;
   w.driver.OnModal("Kiszoveg", [&] { w.driver.Click(w.program.Kiszoveg->Bigen); });
   w.window().felbonts11Click();
-  EXPECT_EQ(w.program.state.ScreenLayout, "800x600");
+  EXPECT_EQ(shell::Word(w.program.state.ScreenLayout), "800x600");
   EXPECT_EQ(w.window().Width(), 681);
   EXPECT_EQ(w.window().Height(), 565);
   EXPECT_EQ(w.window().Racsff.Bounds(), (ui::Rect{0, 288, 673, 159}));

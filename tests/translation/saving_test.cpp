@@ -43,7 +43,7 @@ constexpr std::string_view kBadTime =
 
 struct Workspace : shell::testing::Rig {
   Workspace() {
-    program.state.StartState = "For";
+    program.state.StartState = shell::start_state::kFor;
     shell::ResetTranslationWindow(program);
     window().Show();
     driver.ClearLog();

@@ -124,7 +124,7 @@ TEST(TranslationLeaving, UnsavedChangesAreAskedAboutOnEveryExit) {
     EXPECT_EQ(w.f().Visible(), !c.closed);
     if (!c.closed) {
       // Mégsem: the window stays as it was, edits and all.
-      EXPECT_EQ(w.program.state.StartState, "For");
+      EXPECT_EQ(shell::Word(w.program.state.StartState), "For");
       EXPECT_TRUE(w.f().cdsE.Active());
       EXPECT_EQ(Workspace::Texts(w.f().cdsF)[0], c.change_translation ? "Egy átírva" : "Egy");
     }
@@ -315,7 +315,7 @@ TEST(TranslationVisits, EverySecondEntryStartsAsTheFirstWithNothingOfferedOverEm
   ASSERT_FALSE(f.Visible());
 
   // "Fordítás" again.
-  w.program.state.StartState = "For";
+  w.program.state.StartState = shell::start_state::kFor;
   shell::ResetTranslationWindow(w.program);
   f.Show();
   for (const ui::Edit* editor : {&f.Edit0, &f.Edit1, &f.Edit2, &f.Edit4, &f.Edit5, &f.Edit6})

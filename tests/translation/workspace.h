@@ -32,7 +32,7 @@ inline constexpr std::string_view kTwoEntries =
 
 struct Workspace : shell::testing::Rig {
   Workspace() {
-    program.state.StartState = "For";
+    program.state.StartState = shell::start_state::kFor;
     shell::ResetTranslationWindow(program);
     f().Show();
     driver.ClearLog();
