@@ -138,8 +138,8 @@ void TFelirat::SetGridRowSelect(bool on) {
 }
 
 void TFelirat::UpdateGridScrollBar() {
-  const std::string& layout = program_.state.ScreenLayout;
-  if (!cds.Active() || layout.empty())
+  const shell::ScreenLayoutWord layout = program_.state.ScreenLayout;
+  if (!cds.Active() || layout == shell::kLayoutNone)
     return;
   racs.ShowVerticalScrollBar(files::GridNeedsScrollBar(layout, cds.RecordCount()));
 }

@@ -106,8 +106,8 @@ TEST(EditorActivation, AFileChosenInTheEntrysOpenWindowIsShownWithTheFlagLowered
   shell::testing::Rig rig;
   shell::Program& program = rig.program;
   TFelirat& f = *program.Felirat;
-  program.state.OpenMode = "megnyitas";
-  program.state.StartState = "be";
+  program.state.OpenMode = shell::open_mode::kMegnyitas;
+  program.state.StartState = shell::start_state::kBe;
   program.state.CurrentDirectory = files::ShownPath(folder.path());
   program.state.InternalUpdate = true;
   f.ResetForOpening();
