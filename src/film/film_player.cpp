@@ -111,10 +111,6 @@ bool FilmPlayer::OverlayInUse() const {
   return editor_ != nullptr && (editor_->SBSub.Visible() || editor_->SBNonSub.Visible());
 }
 
-bool FilmPlayer::FilmPlaying() const {
-  return editor_ != nullptr && editor_->Timer2.Enabled();
-}
-
 bool FilmPlayer::TimeBase() const {
   return editor_ != nullptr && editor_->TimeBase() == timecode::kTimeBaseTime;
 }
