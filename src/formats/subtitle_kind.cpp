@@ -1,7 +1,6 @@
 #include "formats/subtitle_kind.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/text/text.h"
 #include "timecode/time_base.h"
