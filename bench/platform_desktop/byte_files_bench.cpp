@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/atomic_writer.h"
 #include "platform/desktop/line_reader.h"
@@ -47,8 +48,9 @@ void BM_ReadLines(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    desktop::FileLines file = desktop::ReadLines(path);
-    benchmark::DoNotOptimize(file.lines.size());
+    desktop::FileBytes file = desktop::ReadFileBytes(path);
+    const desktop::TextLines lines(std::move(file.bytes));
+    benchmark::DoNotOptimize(lines.size());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
@@ -61,7 +63,8 @@ void BM_WriteLines(benchmark::State& state) {
   for (auto _ : state) {
     desktop::AtomicFileWriter writer(path);
     for (std::string_view line : lines) {
-      writer.AppendLine(line);
+      writer.Append(line);
+      writer.Append("\r\n");
     }
     benchmark::DoNotOptimize(writer.Commit().ok);
   }

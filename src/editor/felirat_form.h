@@ -323,20 +323,11 @@ class FeliratForm : public ui::Form {
   // the window again at the end (switching the scroll bar on for a long table); kNem, at
   // creation, leaves it hidden.
   void LayoutFor(Layout layout, LayoutShow show, bool film);
-  void LayoutFor1280(LayoutShow show, bool film);
-  void LayoutFor1024(LayoutShow show, bool film);
-  void LayoutFor800(LayoutShow show, bool film);
   // The film area of a layout: the player and the film information above the grid, or
   // the grid in their place (the player hidden, the film timer stopped, the overlay and its
   // switches hidden). In the build without the film player the area is always hidden.
   void ShowFilmArea(Layout layout);
   void HideFilmArea(Layout layout);
-  void ShowFilmArea1280();
-  void ShowFilmArea1024();
-  void ShowFilmArea800();
-  void HideFilmArea1280();
-  void HideFilmArea1024();
-  void HideFilmArea800();
   // The film player, for keeping a film over a switch; set by the film module.
   LayoutFilmPlayer* layout_film = nullptr;
 

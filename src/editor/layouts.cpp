@@ -515,18 +515,6 @@ void FeliratForm::LayoutFor(Layout layout, LayoutShow show, bool film) {
   }
 }
 
-void FeliratForm::LayoutFor1280(LayoutShow show, bool film) {
-  LayoutFor(Layout::k1280, show, film);
-}
-
-void FeliratForm::LayoutFor1024(LayoutShow show, bool film) {
-  LayoutFor(Layout::k1024, show, film);
-}
-
-void FeliratForm::LayoutFor800(LayoutShow show, bool film) {
-  LayoutFor(Layout::k800, show, film);
-}
-
 void FeliratForm::ShowFilmArea(Layout layout) {
   if (!program_.FilmPlayer()) {
     HideFilmArea(layout);
@@ -558,25 +546,6 @@ void FeliratForm::HideFilmArea(Layout layout) {
     SBNonSub.Hide();
   }
   ApplyPlacements(*this, FilmAreaPlacements(layout, false));
-}
-
-void FeliratForm::ShowFilmArea1280() {
-  ShowFilmArea(Layout::k1280);
-}
-void FeliratForm::ShowFilmArea1024() {
-  ShowFilmArea(Layout::k1024);
-}
-void FeliratForm::ShowFilmArea800() {
-  ShowFilmArea(Layout::k800);
-}
-void FeliratForm::HideFilmArea1280() {
-  HideFilmArea(Layout::k1280);
-}
-void FeliratForm::HideFilmArea1024() {
-  HideFilmArea(Layout::k1024);
-}
-void FeliratForm::HideFilmArea800() {
-  HideFilmArea(Layout::k800);
 }
 
 }  // namespace editor

@@ -4,7 +4,7 @@
 // A layout is data: tables of placements (a control by name, and whichever of its left,
 // top, width, height, font size and visibility the layout sets). One function applies a
 // table to a window. The window-size rule says how large the window is for a layout on a
-// given screen. The editor's layout routines (FeliratForm::LayoutFor1280, ...) put these
+// given screen. The editor's layout routine (FeliratForm::LayoutFor) puts these
 // together; see editor/felirat_form.h.
 #pragma once
 

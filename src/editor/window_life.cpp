@@ -17,7 +17,6 @@
 #include "shell/leiras.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
-#include "timecode/path_text.h"
 #include "timecode/time_base.h"
 #include "timecode/timecode.h"
 

@@ -16,7 +16,6 @@
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/scopes.h"
-#include "timecode/path_text.h"
 #include "timecode/time_base.h"
 
 namespace files {

@@ -111,10 +111,6 @@ bool FilmPlayer::OverlayInUse() const {
   return editor_ != nullptr && editor_->OverlaySwitchShown();
 }
 
-bool FilmPlayer::FilmPlaying() const {
-  return editor_ != nullptr && editor_->FilmTimerRunning();
-}
-
 bool FilmPlayer::TimeBase() const {
   return editor_ != nullptr && editor_->TimeBase() == timecode::kTimeBaseTime;
 }

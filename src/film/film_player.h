@@ -104,8 +104,6 @@ class FilmPlayer final : public FilmHooks, public editor::LayoutFilmPlayer {
   bool FilmLoaded() const;
   // The overlay is in use: its on or its off button is shown.
   bool OverlayInUse() const;
-  // The film plays (the film timer runs).
-  bool FilmPlaying() const;
 
   // ---- Hooks ----
   bool EditorCreated(editor::TFelirat& editor) override;

@@ -239,8 +239,4 @@ std::string ExportTime(std::string_view time_code, TimeForm form) {
   return {};
 }
 
-FramePair MsDigitsToFramePair(std::string_view start, std::string_view end) {
-  return {FrameDigits(ReadFields(start).millis), FrameDigits(ReadFields(end).millis)};
-}
-
 }  // namespace files

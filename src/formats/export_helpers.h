@@ -99,13 +99,4 @@ std::string SecondsToPanimatorTime(int64_t ms);     // W (at least 2 digits), " 
 // the first two digits of mmm.
 std::string SecondsToLrcTime(int64_t ms);
 
-// The frame digits FF of a start and an end time code.
-struct FramePair {
-  std::string start;
-  std::string end;
-
-  bool operator==(const FramePair&) const = default;
-};
-FramePair MsDigitsToFramePair(std::string_view start, std::string_view end);
-
 }  // namespace files

@@ -37,15 +37,6 @@ bool IsNarrowSeparator(char ch) {
   return ch == ',' || ch == ':';
 }
 
-// Removes the blank at `pos` (0-based) when `pattern` is found; the blank is pattern[blank].
-bool DropFirstBlank(std::string& text, std::string_view pattern, std::size_t blank) {
-  const std::size_t found = text.find(pattern);
-  if (found == std::string::npos)
-    return false;
-  text.erase(found + blank, 1);
-  return true;
-}
-
 // Whether a blank from `start` on is one the trim drops: a blank, "," or "|" follows it, or a "|"
 // comes before it. Each pair of neighbours from the one before `start` is looked at (that one is
 // no blank); sixteen pairs at a time where the processor can.
@@ -124,13 +115,6 @@ std::int64_t ReadTimeLineTime(std::string_view line, std::size_t from, std::stri
   time[5] = ':';
   time[8] = ',';
   return timecode::TimeCodeMs(time);
-}
-
-TimeLineTimes ReadTimeLine(std::string_view line) {
-  TimeLineTimes times;
-  times.start_ms = ReadTimeLineTime(line, 0, times.start);
-  times.end_ms = ReadTimeLineTime(line, 17, times.end);
-  return times;
 }
 
 bool IsFrameValue(std::string_view value) {
@@ -239,18 +223,6 @@ std::string ReplaceBrTags(std::string_view text) {
   return result;
 }
 
-bool TrimSubtitleText(std::string& text) {
-  bool changed = DropFirstBlank(text, "  ", 0);
-  changed = DropFirstBlank(text, " ,", 0) || changed;
-  changed = DropFirstBlank(text, " |", 0) || changed;
-  changed = DropFirstBlank(text, "| ", 1) || changed;
-  return changed;
-}
-
-void TrimSubtitleTextFully(std::string& text) {
-  TrimSubtitleTextFrom(text, 0);
-}
-
 void TrimSubtitleTextFrom(std::string& text, std::size_t trimmed) {
   // Blanks are only ever removed, never moved, so each run of blanks is judged alone by the
   // characters around it. A trimmed text stays as it is under the rules, except a run of
@@ -282,10 +254,6 @@ void TrimSubtitleTextFrom(std::string& text, std::size_t trimmed) {
   }
   text.resize(start);
   text += tail;
-}
-
-std::string ShortenForDisplay(std::string_view text) {
-  return std::string(text.substr(0, 9)) + "...";
 }
 
 }  // namespace files

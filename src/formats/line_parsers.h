@@ -30,11 +30,10 @@ struct TimeLineTimes {
   std::int64_t start_ms = timecode::kNoTimeCode;
   std::int64_t end_ms = timecode::kNoTimeCode;
 };
-// The two times of a time line (of either form), written back with ":" and ",":
-// characters 1-2, 4-5, 7-8, 10-12 and 18-19, 21-22, 24-25, 27-29. The digits are not judged
-// (a position past the end of a line of another shape reads as a NUL byte).
-TimeLineTimes ReadTimeLine(std::string_view line);
-// One of them, from `from` (0-based: 0 or 17), into `time`; gives its milliseconds.
+// One of the two times of a time line (of either form), from `from` (0-based: 0 or 17), into
+// `time`, written back with ":" and ",": characters 1-2, 4-5, 7-8, 10-12 and 18-19, 21-22,
+// 24-25, 27-29. The digits are not judged (a position past the end of a line of another shape
+// reads as a NUL byte). Gives its milliseconds.
 std::int64_t ReadTimeLineTime(std::string_view line, std::size_t from, std::string& time);
 
 // ---- Frame-based lines ------------------------------------------------------------------
@@ -88,18 +87,11 @@ std::string ReplaceBrTags(std::string_view text);
 std::string_view WithoutLeadingBreaks(std::string_view text);
 
 // ---- Row texts ---------------------------------------------------------------------------
-// One round of the blank rules: the first "  " loses a blank, the first " ," loses its blank,
-// the first " |" loses its blank, the first "| " loses its blank. True when anything changed.
-bool TrimSubtitleText(std::string& text);
-// TrimSubtitleText repeated until nothing changes, in one pass: runs of blanks become one
-// blank, and no blank stays before "," or "|" or after "|".
-void TrimSubtitleTextFully(std::string& text);
-// The same for a text whose first `trimmed` characters were already trimmed fully (a text
-// that grew since its last trim): only the part from there on is looked at, so trimming a
-// growing text after every addition stays linear in its length.
+// The blank rules, applied until nothing changes (runs of blanks become one blank, and no
+// blank stays before "," or "|" or after "|"), to a text whose first `trimmed` characters
+// were already trimmed so (a text that grew since its last trim; 0 for a new text): only the
+// part from there on is looked at, so trimming a growing text after every addition stays
+// linear in its length.
 void TrimSubtitleTextFrom(std::string& text, std::size_t trimmed);
-
-// The first 9 characters followed by "...".
-std::string ShortenForDisplay(std::string_view text);
 
 }  // namespace files

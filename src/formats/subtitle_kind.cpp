@@ -1,7 +1,6 @@
 #include "formats/subtitle_kind.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/text/text.h"
 #include "timecode/time_base.h"
@@ -134,10 +133,6 @@ text::DecodedText DecodeUtf8Text(std::string_view bytes) {
   return text::DecodeUtf8Leniently(without_marks);
 }
 
-std::string DecodeUtf8(std::string_view bytes) {
-  return DecodeUtf8Text(bytes).text;
-}
-
 std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes) {
   const std::string_view without_bom = StripUtf8Bom(bytes);
   if (without_bom.size() == bytes.size() && !IsUtf8Text(bytes))
@@ -145,21 +140,9 @@ std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes) {
   return DecodeUtf8Text(without_bom);
 }
 
-bool DecodeIfUtf8(std::string& bytes) {
-  std::optional<text::DecodedText> decoded = DecodeIfUtf8Text(bytes);
-  if (!decoded)
-    return false;
-  bytes = std::move(decoded->text);
-  return true;
-}
-
 text::DecodedText DecodeUtf16LeTextFrom(std::string_view text, std::string_view line) {
   const std::size_t offset = static_cast<std::size_t>(line.data() - text.data());
   return DecodeUtf16LeText(text.substr(offset + kUtf16LeBom.size()));
-}
-
-std::string DecodeUtf16LeFrom(std::string_view text, std::string_view line) {
-  return DecodeUtf16LeTextFrom(text, line).text;
 }
 
 text::DecodedText DecodeUtf16LeText(std::string_view bytes) {

@@ -77,20 +77,15 @@ bool IsUtf8Text(std::string_view bytes);
 // is (a file edited with a Windows-1250 editor); byte-order marks (also inside, where files were
 // put together) are dropped. The substitutions name every place that differs from the file.
 text::DecodedText DecodeUtf8Text(std::string_view bytes);
-// The same, the text alone.
-std::string DecodeUtf8(std::string_view bytes);
 
 // A file's bytes as the Windows-1250 text they hold when they are UTF-8 (with a byte-order mark,
 // or without one when IsUtf8Text), decoded by DecodeUtf8Text; nullopt for any other bytes, which
 // are read as they are.
 std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes);
-// The same in place: true when the bytes were UTF-8 and are now decoded.
-bool DecodeIfUtf8(std::string& bytes);
 
 // The UTF-16LE text of `text` from `line` (one of its lines, for which IsUtf16LeLine holds) to
 // its end, decoded from after the byte-order mark.
 text::DecodedText DecodeUtf16LeTextFrom(std::string_view text, std::string_view line);
-std::string DecodeUtf16LeFrom(std::string_view text, std::string_view line);
 
 // UTF-16LE bytes (after the byte-order mark) as Windows-1250 text: a character outside the
 // code page becomes its close letter or "?" (text::DecodedText::AppendCharacter; a lone half of a

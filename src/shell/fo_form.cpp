@@ -187,8 +187,4 @@ void TFoForm::BitBtn1KeyPress(char& ch) {
     Close();
 }
 
-void ResetTranslationWindow(Program& program) {
-  program.Forditas->ResetForNewTranslation();
-}
-
 }  // namespace shell

@@ -49,8 +49,4 @@ class TFoForm : public ui::Form {
   shell::Program& program_;
 };
 
-// What "Fordítás" does to the translation window before showing it
-// (TForditas::ResetForNewTranslation); the tests and the probe start a translation with it.
-void ResetTranslationWindow(Program& program);
-
 }  // namespace shell

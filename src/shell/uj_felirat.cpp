@@ -72,8 +72,4 @@ void TUjFelirat::FormClose(ui::CloseAction& /*action*/) {
     program_.state.StartState = start_state::kKi;
 }
 
-void DisableEditorRowControls(Program& program) {
-  program.Felirat->DisableRowControlsForNewSubtitle();
-}
-
 }  // namespace shell

@@ -41,9 +41,4 @@ class TUjFelirat : public ui::Form {
   shell::Program& program_;
 };
 
-// Disables the editor's row controls (and empties the difference box) before a new
-// time-based subtitle (TFelirat::DisableRowControlsForNewSubtitle); the editor's activation
-// for a new subtitle enables them again.
-void DisableEditorRowControls(Program& program);
-
 }  // namespace shell

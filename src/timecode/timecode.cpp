@@ -180,10 +180,6 @@ int64_t TimeCodeToMs(std::string_view time_code) {
   return ms == kNoTimeCode ? 0 : ms;
 }
 
-double TimeCodeToSeconds(std::string_view time_code) {
-  return static_cast<double>(TimeCodeToMs(time_code)) / 1000.0;
-}
-
 std::string MsToTimeCode(int64_t ms) {
   if (ms < 0) {
     ms = 0;
@@ -199,42 +195,6 @@ std::string MsToTimeCode(int64_t ms) {
   s[9] = static_cast<char>('0' + millis / 100);
   PutTwoDigits(s, 10, millis % 100);
   return s;
-}
-
-int64_t SecondsToMs(double seconds) {
-  if (!(seconds > 0)) {
-    return 0;  // negative, zero, -0 and NaN
-  }
-  if (seconds > static_cast<double>(kMaxTimeCodeMs) / 1000.0) {
-    return kMaxTimeCodeMs;
-  }
-  // The printed form carries the value as the user sees it; its first three decimals are
-  // the milliseconds. Below 0,00001 the form has an exponent, and the value is 0 ms.
-  const std::string printed = text::FloatToStr(seconds);
-  int64_t ms = 0;
-  int decimals = -1;  // -1 until the separator is passed
-  for (char c : printed) {
-    if (c == text::kDecimalSeparator || c == '.') {
-      decimals = 0;
-    } else if (text::IsDigit(c)) {
-      if (decimals < 0) {
-        ms = ms * 10 + DigitValue(c);
-      } else if (decimals < 3) {
-        ms = ms * 10 + DigitValue(c);
-        ++decimals;
-      }
-    } else {
-      return 0;  // exponent form: a tiny value
-    }
-  }
-  for (int i = decimals < 0 ? 0 : decimals; i < 3; ++i) {
-    ms *= 10;
-  }
-  return ms > kMaxTimeCodeMs ? kMaxTimeCodeMs : ms;
-}
-
-std::string SecondsToTimeCode(double seconds) {
-  return MsToTimeCode(SecondsToMs(seconds));
 }
 
 std::string DayClampedTimeCode(int64_t ms) {

@@ -57,21 +57,9 @@ int64_t TimeCodeDigitsMs(std::string_view text);
 // 99 minutes. The empty text, "00:00:00,000" and a text of another shape give 0.
 int64_t TimeCodeToMs(std::string_view time_code);
 
-// Seconds of a time code: TimeCodeToMs / 1000, the double nearest to the exact value.
-double TimeCodeToSeconds(std::string_view time_code);
-
 // The time code of a number of milliseconds. Below 0 gives "00:00:00,000", above
 // kMaxTimeCodeMs gives "99:59:59,999".
 std::string MsToTimeCode(int64_t ms);
-
-// Whole milliseconds of a number of seconds, cut after the third decimal of the number as it
-// prints with 15 significant digits: 5.3 (held as a hair below 5.3) gives 5300, 4.1708375
-// gives 4170, a value a hair below 5 that prints as "5" gives 5000. Negative values, values
-// below a millisecond and NaN give 0; large values stop at kMaxTimeCodeMs.
-int64_t SecondsToMs(double seconds);
-
-// MsToTimeCode(SecondsToMs(seconds)).
-std::string SecondsToTimeCode(double seconds);
 
 // The time code of a shifted time: below 0 gives "00:00:00,000", above kDayEndMs gives
 // "24:00:00,000", otherwise MsToTimeCode.

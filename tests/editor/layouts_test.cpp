@@ -330,9 +330,9 @@ TEST(Layouts, WindowSizeRulePerScreenSize) {
 TEST(Layouts, TheWindowIsShownAgainOnlyAfterASwitch) {
   Editor ed;
   ed.f.Show();
-  ed.f.LayoutFor1024(LayoutShow::kNem, false);
+  ed.f.LayoutFor(Layout::k1024, LayoutShow::kNem, false);
   EXPECT_FALSE(ed.f.Visible());
-  ed.f.LayoutFor800(LayoutShow::kIgen, false);
+  ed.f.LayoutFor(Layout::k800, LayoutShow::kIgen, false);
   EXPECT_TRUE(ed.f.Visible());
 }
 
@@ -392,10 +392,10 @@ TEST(Layouts, ShowingTheFilmAreaShowsThePlayerAndItsInformation) {
     Editor ed;
     editor::TFelirat& f = ed.f;
     ed.FillRows(rows);
-    f.LayoutFor1280(LayoutShow::kNem, false);
+    f.LayoutFor(Layout::k1280, LayoutShow::kNem, false);
     const ui::Rect settings = f.GbBeallitas.Bounds();
 
-    f.ShowFilmArea1280();
+    f.ShowFilmArea(Layout::k1280);
     EXPECT_TRUE(f.wmp1.Visible());
     EXPECT_TRUE(f.GBAdatok.Visible());
     EXPECT_EQ(f.wmp1.Bounds(), (ui::Rect{224, 36, 745, 446}));
@@ -410,12 +410,12 @@ TEST(Layouts, HidingTheFilmAreaStopsTheFilmAndHidesTheOverlay) {
   Editor ed;
   editor::TFelirat& f = ed.f;
   ed.FillRows(3);
-  f.LayoutFor1024(LayoutShow::kNem, true);
+  f.LayoutFor(Layout::k1024, LayoutShow::kNem, true);
   f.Timer2.SetEnabled(true);
   for (ui::Control* c : Controls{&f.st1, &f.st2, &f.st3, &f.SBSub})
     c->Show();
 
-  f.HideFilmArea1024();
+  f.HideFilmArea(Layout::k1024);
   for (const ui::Control* c :
        Controls{&f.wmp1, &f.GBAdatok, &f.st1, &f.st2, &f.st3, &f.SBSub, &f.SBNonSub})
     EXPECT_FALSE(c->Visible()) << c->Name();
@@ -850,7 +850,7 @@ TEST(ResolutionMenu, AFilmIsKeptPausedAtItsPlaceOverASwitch) {
     FakeFilm film;
     f.layout_film = &film;
     ed.FillRows(3);
-    f.LayoutFor1024(LayoutShow::kIgen, true);
+    f.LayoutFor(Layout::k1024, LayoutShow::kIgen, true);
     f.Timer2.SetEnabled(true);
     (c.subtitles_hidden ? f.SBNonSub : f.SBSub).Show();
     f.st1.Show();

@@ -8,6 +8,7 @@
 
 #include "editor/felirat.h"
 #include "editor/rules/row_text.h"
+#include "formats/line_parsers.h"
 #include "shell/kiszoveg.h"
 #include "shell/rig.h"
 
@@ -107,7 +108,7 @@ TEST(RowText, BoxTextAndLeadingBreaks) {
   };
   for (const Case& c : std::vector<Case>{
            {"||abc", "abc"}, {"|||abc", "|abc"}, {"|", ""}, {"abc|", "abc|"}, {"", ""}}) {
-    EXPECT_EQ(DropLeadingBreaks(c.text), c.stored) << c.text;
+    EXPECT_EQ(files::WithoutLeadingBreaks(c.text), c.stored) << c.text;
   }
 }
 

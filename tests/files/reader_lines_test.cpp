@@ -15,6 +15,32 @@ namespace {
 
 using namespace std::string_literals;
 
+// The two times of a time line, as the reader takes them one after the other.
+TimeLineTimes ReadTimeLine(std::string_view line) {
+  TimeLineTimes times;
+  times.start_ms = ReadTimeLineTime(line, 0, times.start);
+  times.end_ms = ReadTimeLineTime(line, 17, times.end);
+  return times;
+}
+
+// One round of the blank rules as written out for the reader, the reference for the trim:
+// the first "  " loses a blank, the first " ," loses its blank, the first " |" loses its
+// blank, the first "| " loses its blank. True when anything changed.
+bool DropFirstBlank(std::string& text, std::string_view pattern, std::size_t blank) {
+  const std::size_t found = text.find(pattern);
+  if (found == std::string::npos)
+    return false;
+  text.erase(found + blank, 1);
+  return true;
+}
+bool TrimSubtitleText(std::string& text) {
+  bool changed = DropFirstBlank(text, "  ", 0);
+  changed = DropFirstBlank(text, " ,", 0) || changed;
+  changed = DropFirstBlank(text, " |", 0) || changed;
+  changed = DropFirstBlank(text, "| ", 1) || changed;
+  return changed;
+}
+
 TEST(SubtitleKind, OneLine) {
   struct Case {
     std::string line;
@@ -250,7 +276,7 @@ TEST(SubViewer, TimesAndBreaks) {
   EXPECT_EQ(ReplaceBrTags("[br"), "[br");
 }
 
-TEST(TrimSubtitleText, OneRoundAndUntilStable) {
+TEST(TrimSubtitleTextFrom, OneRoundAndUntilStable) {
   struct Case {
     std::string text;
     std::string one_round;
@@ -271,7 +297,7 @@ TEST(TrimSubtitleText, OneRoundAndUntilStable) {
     while (TrimSubtitleText(repeated)) {
     }
     std::string fully = c.text;
-    TrimSubtitleTextFully(fully);
+    TrimSubtitleTextFrom(fully, 0);
     EXPECT_EQ(repeated, c.stable) << c.text;
     EXPECT_EQ(fully, c.stable) << c.text;
   }
@@ -279,7 +305,7 @@ TEST(TrimSubtitleText, OneRoundAndUntilStable) {
 
 // A text trimmed as it grows (the reader trims after every blank line) ends as the whole text
 // trimmed at once would: the blanks at the end of the trimmed part meet what follows.
-TEST(TrimSubtitleText, GrowingTextTrimmedFromWhereItStoppedEndsAsWholeText) {
+TEST(TrimSubtitleTextFrom, GrowingTextTrimmedFromWhereItStoppedEndsAsWholeText) {
   struct Case {
     std::string first;
     std::string added;
@@ -290,7 +316,7 @@ TEST(TrimSubtitleText, GrowingTextTrimmedFromWhereItStoppedEndsAsWholeText) {
   };
   for (const Case& c : cases) {
     std::string growing = c.first;
-    TrimSubtitleTextFully(growing);
+    TrimSubtitleTextFrom(growing, 0);
     const std::size_t trimmed = growing.size();
     growing += c.added;
     TrimSubtitleTextFrom(growing, trimmed);
@@ -304,14 +330,14 @@ TEST(TrimSubtitleText, GrowingTextTrimmedFromWhereItStoppedEndsAsWholeText) {
 
 // Texts longer than a few bytes are looked at many bytes at a time: a pair of neighbours the
 // rules change is found wherever it stands, and single blanks between words change nothing.
-TEST(TrimSubtitleText, LongTextsWithOnePairAnywhere) {
+TEST(TrimSubtitleTextFrom, LongTextsWithOnePairAnywhere) {
   const std::string words = "ab cd ef gh ij kl mn op qr st uv wx yz ab cd ef";
   for (std::size_t length = 0; length <= words.size(); ++length) {
     std::string plain = words.substr(0, length);
     if (plain.ends_with(' '))
       plain.pop_back();
     const std::string kept = plain;
-    TrimSubtitleTextFully(plain);
+    TrimSubtitleTextFrom(plain, 0);
     EXPECT_EQ(plain, kept);
     for (const std::string_view pair : {"  ", " ,", " |", "| "}) {
       for (std::size_t at = 0; at <= kept.size(); ++at) {
@@ -321,18 +347,12 @@ TEST(TrimSubtitleText, LongTextsWithOnePairAnywhere) {
         while (TrimSubtitleText(repeated)) {
         }
         std::string fully = text;
-        TrimSubtitleTextFully(fully);
+        TrimSubtitleTextFrom(fully, 0);
         EXPECT_EQ(fully, repeated) << '"' << text << '"';
         EXPECT_NE(fully, text) << '"' << text << '"';
       }
     }
   }
-}
-
-TEST(ShortenForDisplay, NineCharactersAndDots) {
-  EXPECT_EQ(ShortenForDisplay("Hello world!"), "Hello wor...");
-  EXPECT_EQ(ShortenForDisplay("Hi"), "Hi...");
-  EXPECT_EQ(ShortenForDisplay(""), "...");
 }
 
 }  // namespace

@@ -83,13 +83,10 @@ TEST(FilmPlayer, FilmStateIsReadFromTheEditorsControls) {
   editor::TFelirat& f = rig.editor();
   EXPECT_FALSE(rig.film->FilmLoaded());
   EXPECT_FALSE(rig.film->OverlayInUse());
-  EXPECT_FALSE(rig.film->FilmPlaying());
   f.Filminfo.SetEnabled(true);
   f.SBNonSub.Show();
-  f.Timer2.SetEnabled(true);
   EXPECT_TRUE(rig.film->FilmLoaded());
   EXPECT_TRUE(rig.film->OverlayInUse());
-  EXPECT_TRUE(rig.film->FilmPlaying());
 }
 
 TEST(FilmPlayer, BackToTheMainMenuUnloadsTheFilmAndClosingStopsItsTimer) {

@@ -100,18 +100,21 @@ TEST(ExportTimeTest, TimeCodeToMsReadsTheFieldsAsWritten) {
   EXPECT_EQ(ExportTimeCodeToMs("00:00:00,000"), 0);
 }
 
-TEST(ExportTimeTest, FramePairAtTwentyFiveFrames) {
+TEST(ExportTimeTest, FrameDigitsAtTwentyFiveFrames) {
   struct Case {
-    std::string_view start, end;
-    FramePair frames;
+    std::string_view time;
+    std::string_view frames;
   };
   const Case cases[] = {
-      {"00:00:00,039", "00:00:00,040", {"00", "01"}},
-      {"00:00:00,999", "01:02:03,456", {"24", "11"}},
-      {"", "00:00:01,000", {"00", "00"}},
+      {"00:00:00,039", "00"},
+      {"00:00:00,040", "01"},
+      {"00:00:00,999", "24"},
+      {"01:02:03,456", "11"},
+      {"", "00"},
+      {"00:00:01,000", "00"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MsDigitsToFramePair(c.start, c.end), c.frames) << c.start << " " << c.end;
+    EXPECT_EQ(ExportTime(c.time, TimeForm::kHhMmSsFf).substr(9), c.frames) << c.time;
   }
 }
 

@@ -1,6 +1,7 @@
 // The byte forms a subtitle file may come in, read as the Windows-1250 text they hold.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,9 @@ TEST(SubtitleBytes, Utf8BytesAreDecodedAndOthersLeftAsTheyAre) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string bytes = c.bytes;
-    EXPECT_EQ(files::DecodeIfUtf8(bytes), c.utf8);
-    EXPECT_EQ(bytes, c.text);
+    const std::optional<text::DecodedText> decoded = files::DecodeIfUtf8Text(c.bytes);
+    EXPECT_EQ(decoded.has_value(), c.utf8);
+    EXPECT_EQ(decoded ? decoded->text : c.bytes, c.text);
   }
 }
 
@@ -38,7 +39,7 @@ TEST(SubtitleBytes, Utf16TextIsDecodedFromItsLineToTheEnd) {
   const std::string text = std::string("junk\n\xFF\xFE", 7) + std::string("1\0\n\0A\0", 6);
   const std::string_view line = std::string_view(text).substr(5);
   ASSERT_TRUE(files::IsUtf16LeLine(line));
-  EXPECT_EQ(files::DecodeUtf16LeFrom(text, line), "1\nA");
+  EXPECT_EQ(files::DecodeUtf16LeTextFrom(text, line).text, "1\nA");
 }
 
 }  // namespace

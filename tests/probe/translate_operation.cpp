@@ -52,7 +52,7 @@ bool RunTranslate(shell::Program& program, ui::headless::Driver& driver,
 
   // "Fordítás" on the start window.
   program.state.StartState = shell::start_state::kFor;
-  shell::ResetTranslationWindow(program);
+  program.Forditas->ResetForNewTranslation();
   window.Show();
 
   // "Új project megnyitás": the pair dialog, its boxes filled as the open window fills them,

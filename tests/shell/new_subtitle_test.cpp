@@ -306,14 +306,14 @@ TEST(NewSubtitleTest, StartingAgainAfterEditingLeavesNothingOfTheEditedRows) {
   }
 }
 
-TEST(NewSubtitleTest, DisableEditorRowControlsEmptiesTheDifference) {
+TEST(NewSubtitleTest, DisablingTheRowControlsEmptiesTheDifference) {
   Rig rig;
   editor::TFelirat& editor = *rig.program.Felirat;
   for (ui::Control* control : RowControls(editor))
     control->SetEnabled(true);
   editor.kulonbseg.SetText("00:00:01,500");
   editor.szoveg.SetText("Marad");
-  DisableEditorRowControls(rig.program);
+  editor.DisableRowControlsForNewSubtitle();
   for (ui::Control* control : RowControls(editor))
     EXPECT_FALSE(control->Enabled()) << control->Name();
   EXPECT_EQ(editor.kulonbseg.Text(), "");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -90,15 +89,8 @@ TEST(TimeCodeToMs, MalformedTextGivesZero) {
   };
   for (const std::string& t : texts) {
     EXPECT_EQ(TimeCodeToMs(t), 0) << t;
-    EXPECT_EQ(TimeCodeToSeconds(t), 0.0) << t;
     EXPECT_EQ(TimeCodeToFrames(t, kRate25), "0") << t;
   }
-}
-
-TEST(TimeCodeToSeconds, IsTheNearestDouble) {
-  EXPECT_EQ(TimeCodeToSeconds("01:10:34,567"), 4234.567);
-  EXPECT_EQ(TimeCodeToSeconds("00:00:05,300"), 5.3);
-  EXPECT_EQ(TimeCodeToSeconds("00:00:00,000"), 0.0);
 }
 
 TEST(MsToTimeCode, WritesAndClamps) {
@@ -121,46 +113,6 @@ TEST(MsToTimeCode, WritesAndClamps) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MsToTimeCode(c.ms), c.text) << c.ms;
-  }
-}
-
-TEST(SecondsToTimeCode, CutsAfterTheThirdDecimal) {
-  struct Case {
-    double seconds;
-    std::string text;
-  };
-  const std::vector<Case> cases = {
-      {0.0, "00:00:00,000"},
-      {59.5, "00:00:59,500"},
-      {3599.5, "00:59:59,500"},
-      {86'400.0, "24:00:00,000"},
-      {5.3, "00:00:05,300"},  // held as a hair below 5.3
-      {4.170837504170838, "00:00:04,170"},
-      {0.12, "00:00:00,120"},
-      {0.0009, "00:00:00,000"},
-      {1e-7, "00:00:00,000"},                      // printed with an exponent
-      {std::nextafter(5.0, 0.0), "00:00:05,000"},  // prints as "5"
-      {-3.0, "00:00:00,000"},
-      {-0.0, "00:00:00,000"},
-      {std::nan(""), "00:00:00,000"},
-      {1e20, "99:59:59,999"},
-      {std::numeric_limits<double>::infinity(), "99:59:59,999"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SecondsToTimeCode(c.seconds), c.text) << c.seconds;
-  }
-}
-
-TEST(SecondsToTimeCode, GivesBackEveryMillisecondOfTimeCodeToSeconds) {
-  // Seconds made from whole milliseconds must come back unchanged, whatever their binary
-  // representation.
-  for (int64_t ms = 0; ms < 200'000; ++ms) {
-    const std::string code = MsToTimeCode(ms);
-    ASSERT_EQ(SecondsToTimeCode(TimeCodeToSeconds(code)), code);
-  }
-  for (int64_t ms = 0; ms <= kDayEndMs; ms += 9'973) {
-    const std::string code = MsToTimeCode(ms);
-    ASSERT_EQ(SecondsToTimeCode(TimeCodeToSeconds(code)), code);
   }
 }
 

@@ -42,7 +42,7 @@ std::string Utf16Le(std::string_view ascii) {
 struct Workspace : shell::testing::Rig {
   Workspace() {
     program.state.StartState = shell::start_state::kFor;
-    shell::ResetTranslationWindow(program);
+    program.Forditas->ResetForNewTranslation();
     window().Show();
     driver.ClearLog();
   }

@@ -44,7 +44,7 @@ constexpr std::string_view kBadTime =
 struct Workspace : shell::testing::Rig {
   Workspace() {
     program.state.StartState = shell::start_state::kFor;
-    shell::ResetTranslationWindow(program);
+    program.Forditas->ResetForNewTranslation();
     window().Show();
     driver.ClearLog();
   }

@@ -316,7 +316,7 @@ TEST(TranslationVisits, EverySecondEntryStartsAsTheFirstWithNothingOfferedOverEm
 
   // "Fordítás" again.
   w.program.state.StartState = shell::start_state::kFor;
-  shell::ResetTranslationWindow(w.program);
+  w.program.Forditas->ResetForNewTranslation();
   f.Show();
   for (const ui::Edit* editor : {&f.Edit0, &f.Edit1, &f.Edit2, &f.Edit4, &f.Edit5, &f.Edit6})
     EXPECT_FALSE(editor->Visible()) << editor->Name();

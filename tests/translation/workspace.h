@@ -33,7 +33,7 @@ inline constexpr std::string_view kTwoEntries =
 struct Workspace : shell::testing::Rig {
   Workspace() {
     program.state.StartState = shell::start_state::kFor;
-    shell::ResetTranslationWindow(program);
+    program.Forditas->ResetForNewTranslation();
     f().Show();
     driver.ClearLog();
   }

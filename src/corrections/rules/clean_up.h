@@ -25,10 +25,6 @@ DialogueDashCounts FixDialogueDashes(WorkingText& working);
 
 // A blank after ".", ",", "!" and "?" where a sentence goes on; one finding per blank.
 void InsertBlanksAfterPunctuation(WorkingText& working);
-// The walk of one mark from `start` (1-based): "." or "," with their exceptions.
-void InsertSpaceAfterPeriodComma(char mark, WorkingText& working, int start);
-// The same for "!" or "?".
-void InsertSpaceAfterExclamQuestion(char mark, WorkingText& working, int start);
 
 // A short row of two or more lines without a dash becomes one line.
 void JoinShortRow(WorkingText& working);

@@ -94,12 +94,6 @@ bool LoggedDeleteSpanWithBlank(WorkingText& working, int pos, int count) {
                 [pos, count](std::string& s) { DeleteWithBlank(s, pos, count); });
 }
 
-bool DeleteSpanWithBlank(WorkingText& working, int pos, int count) {
-  DeleteWithBlank(working.text, pos, count);
-  working.changed = true;
-  return true;
-}
-
 bool LoggedReplaceSpan(WorkingText& working, int pos, int count, std::string_view replacement) {
   return Logged(working, kAfterLabel, [pos, count, replacement](std::string& s) {
     text::Delete(s, pos, count);
@@ -146,15 +140,6 @@ bool ApplyLineBreakAt(WorkingText& working, std::string_view text, int pos) {
   working.text = std::move(broken);
   working.changed = true;
   return true;
-}
-
-void LoggedDeleteRow(WorkingText& working) {
-  if (working.list != nullptr)
-    LogRowChange(*working.list, EntryKind::kDeleted, working.row, working.text);
-  working.changed = true;
-  ++working.findings;
-  working.text.clear();
-  working.row_deleted = true;
 }
 
 LineLengths MeasureLines(std::string_view text) {

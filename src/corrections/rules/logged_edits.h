@@ -46,8 +46,6 @@ bool LoggedInsertBlank(WorkingText& working, int pos);
 bool LoggedDeleteSpan(WorkingText& working, int pos, int count);
 // Deletes `count` characters from `pos`; then a blank or line break now at `pos` goes too.
 bool LoggedDeleteSpanWithBlank(WorkingText& working, int pos, int count);
-// The same edit unlogged: only `changed` is set.
-bool DeleteSpanWithBlank(WorkingText& working, int pos, int count);
 // Deletes `count` characters from `pos` and inserts `replacement` there (count 0 inserts).
 bool LoggedReplaceSpan(WorkingText& working, int pos, int count, std::string_view replacement);
 // Deletes the character at `pos`, then a blank now at `pos`, then a line break left at the
@@ -61,8 +59,6 @@ bool MoveDashToNextLine(WorkingText& working, int pos);
 // Counts first, then logs `text`, puts a line break at `pos` and writes the entry with the
 // "Mire  : " label; the working text becomes the broken text.
 bool ApplyLineBreakAt(WorkingText& working, std::string_view text, int pos);
-// Logs the row as deleted ("Törölve a sor: ") and marks it to go; the working text empties.
-void LoggedDeleteRow(WorkingText& working);
 
 // Lengths of lines 1 to 5 of a row text, as the row panel measures them: 0 for an absent
 // line; a sixth or later line is not recorded.

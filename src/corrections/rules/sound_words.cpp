@@ -11,9 +11,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kCreditMarkers = {
     "Transcript : Vemko-csapat", "Transcript: Vemko-csapat", "www.feliratok.example"};
 
-// A row keeps changing only while its text shrinks; this many turns end it all the same.
-constexpr int kTurnLimit = 1000;
-
 // The last "|" before `pos`, 0 when there is none.
 int LastBreakBefore(std::string_view s, int pos) {
   for (int i = pos - 1; i >= 1; --i) {
@@ -288,14 +285,6 @@ void RunSoundWordTurn(SoundWordRow& row, SoundWordRules rules) {
   if (!row.rerun)
     InnerBracket(row, kSquare);
   EmptyItalicSpan(row);
-}
-
-void RunSoundWordTurns(SoundWordRow& row, SoundWordRules rules) {
-  for (int turn = 0; turn < kTurnLimit; ++turn) {
-    RunSoundWordTurn(row, rules);
-    if (!row.rerun)
-      return;
-  }
 }
 
 bool HoldsCreditMarker(std::string_view text) {

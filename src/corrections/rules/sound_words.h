@@ -37,9 +37,6 @@ struct SoundWordRules {
 // One turn: clears `rerun`, then applies the rules in their order.
 void RunSoundWordTurn(SoundWordRow& row, SoundWordRules rules);
 
-// The turns of one row until a turn sets no re-run mark (with a turn limit as the last guard).
-void RunSoundWordTurns(SoundWordRow& row, SoundWordRules rules);
-
 // The extra variant's credit rows: a transcriber's credit or a subtitle site's address.
 bool HoldsCreditMarker(std::string_view text);
 

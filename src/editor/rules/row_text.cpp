@@ -7,7 +7,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "formats/line_parsers.h"
 #include "platform/text/text.h"
 
 namespace editor {
@@ -128,10 +127,6 @@ std::string RowTextToMemoText(std::string_view row_text) {
       memo_text += ch;
   }
   return memo_text;
-}
-
-std::string DropLeadingBreaks(std::string_view row_text) {
-  return std::string(files::WithoutLeadingBreaks(row_text));
 }
 
 RowFlags MeasureRowFlags(const LineLengthArray& lengths, int letter_limit) {

@@ -33,10 +33,6 @@ std::string MemoTextToRowText(std::string_view memo_text);
 // A row text as a text box shows it after loading: its lines joined by CR LF.
 std::string RowTextToMemoText(std::string_view row_text);
 
-// The rule of the option "Ha (max.2) sortöréssel kezdődik a sor->sortörés törlése": at most
-// two leading "|" are removed.
-std::string DropLeadingBreaks(std::string_view row_text);
-
 struct RowFlags {
   bool long_line = false;   // `betu38`: one of the first five lines is longer than the limit
   bool many_lines = false;  // `sor3`: line 3, 4 or 5 is not empty

@@ -162,10 +162,12 @@ AssociationResult AssociateSubRipFiles(const AssociationSetup& setup) {
   }
   result.default_entry = DefaultEntryNow(setup);
   if (result.default_entry != kDesktopEntryName) {
-    return Failed(
-        std::move(result), AssociationFailure::kNotTheDefault,
+    // The message is made before the result is handed on: the arguments of one call may be
+    // evaluated in any order.
+    std::string error =
         "the default for .srt files is " +
-            (result.default_entry.empty() ? std::string("not set") : result.default_entry));
+        (result.default_entry.empty() ? std::string("not set") : result.default_entry);
+    return Failed(std::move(result), AssociationFailure::kNotTheDefault, std::move(error));
   }
   result.ok = true;
   return result;

@@ -283,11 +283,6 @@ void AtomicFileWriter::Append(std::string_view bytes) {
   buffer_.append(bytes);
 }
 
-void AtomicFileWriter::AppendLine(std::string_view line) {
-  Append(line);
-  Append("\r\n");
-}
-
 void AtomicFileWriter::WriteAll(std::string_view bytes) {
   while (ok() && !bytes.empty()) {
     const ssize_t wrote = ::write(fd_, bytes.data(), bytes.size());

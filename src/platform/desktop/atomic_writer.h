@@ -52,8 +52,6 @@ class AtomicFileWriter {
   bool in_place() const { return in_place_; }
 
   void Append(std::string_view bytes);
-  // `line` followed by CR LF.
-  void AppendLine(std::string_view line);
 
   // Makes the written bytes the target's content. Only the first call does anything.
   WriteResult Commit();

@@ -9,15 +9,6 @@
 
 namespace desktop {
 
-bool PlainFileExists(const std::filesystem::path& path) {
-  const std::string name = path.filename().string();
-  if (name.empty() || name[0] == '.') {
-    return false;
-  }
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
-}
-
 bool IsFolder(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::is_directory(path, ec);

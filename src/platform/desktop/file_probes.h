@@ -7,10 +7,6 @@
 
 namespace desktop {
 
-// A plain file is at the path: a regular file (also behind a symbolic link) whose name does not
-// begin with '.'. Hidden files and folders do not count.
-bool PlainFileExists(const std::filesystem::path& path);
-
 // A folder is at the path (also behind a symbolic link).
 bool IsFolder(const std::filesystem::path& path);
 

@@ -192,15 +192,4 @@ TextLines::TextLines(std::string bytes) : bytes_(std::move(bytes)) {
   }
 }
 
-FileLines ReadLines(const std::filesystem::path& path) {
-  FileBytes file = ReadFileBytes(path);
-  FileLines result;
-  result.error = file.error;
-  result.detail = std::move(file.detail);
-  if (file.ok()) {
-    result.lines = TextLines(std::move(file.bytes));
-  }
-  return result;
-}
-
 }  // namespace desktop

@@ -85,14 +85,4 @@ class TextLines {
 // The number of lines TextLines would make of `bytes` (the count for a progress gauge).
 std::size_t CountLines(std::string_view bytes);
 
-struct FileLines {
-  FileError error = FileError::kNone;
-  std::string detail;
-  TextLines lines;
-  bool ok() const { return error == FileError::kNone; }
-};
-
-// The file's lines; lines.size() is the whole-file line count.
-FileLines ReadLines(const std::filesystem::path& path);
-
 }  // namespace desktop

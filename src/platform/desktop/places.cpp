@@ -226,12 +226,4 @@ std::vector<Place> SystemPlaces() {
                           HomeFolder(), IsRemovableDevice);
 }
 
-std::vector<Place> PlacesWithout(std::vector<Place> places,
-                                 std::initializer_list<PlaceType> types) {
-  std::erase_if(places, [types](const Place& place) {
-    return std::find(types.begin(), types.end(), place.type) != types.end();
-  });
-  return places;
-}
-
 }  // namespace desktop

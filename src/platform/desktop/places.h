@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +38,5 @@ bool IsRemovableDevice(std::string_view device);
 
 // The places of this system: /proc/self/mounts, the home folder and the kernel's removable flag.
 std::vector<Place> SystemPlaces();
-
-// `places` without those of the given types, in their order.
-std::vector<Place> PlacesWithout(std::vector<Place> places, std::initializer_list<PlaceType> types);
 
 }  // namespace desktop

@@ -124,11 +124,5 @@ int32_t StrToIntDef(std::string_view s, int32_t fallback);
 // no trailing zeros, ',' as the decimal separator, exponent form for very large or
 // very small magnitudes).
 std::string FloatToStr(double value);
-// A real number with exactly `decimals` digits after ',' (rounded half away from zero).
-std::string FloatToStrFixed(double value, int decimals);
-
-// Parses a real number written with ',' (a '.' is not a decimal separator). Leading and
-// trailing blanks are allowed; nullopt when the text is not a number.
-std::optional<double> TryStrToFloat(std::string_view s);
 
 }  // namespace text

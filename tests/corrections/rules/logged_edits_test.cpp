@@ -84,27 +84,6 @@ TEST(LoggedEdits, LineBreakCountsFirstAndUsesTheWideLabel) {
   EXPECT_EQ(list, expected);
 }
 
-TEST(LoggedEdits, DeletedRowEntryHasNoAfterLine) {
-  ChangeList list;
-  WorkingText working{.text = "Szia", .row = 5, .list = &list};
-  LoggedDeleteRow(working);
-  EXPECT_TRUE(working.row_deleted);
-  EXPECT_TRUE(working.text.empty());
-  EXPECT_EQ(working.findings, 1);
-  const ChangeList expected{"", "Melyik sorban volt: 5", "Törölve a sor: Szia"};
-  EXPECT_EQ(list, expected);
-}
-
-TEST(LoggedEdits, UnloggedSpanDeletionOnlySetsTheFlag) {
-  ChangeList list;
-  WorkingText working{.text = "a b", .row = 1, .list = &list};
-  DeleteSpanWithBlank(working, 1, 1);
-  EXPECT_EQ(working.text, "b");
-  EXPECT_TRUE(working.changed);
-  EXPECT_EQ(working.findings, 0);
-  EXPECT_TRUE(list.empty());
-}
-
 TEST(ChangeList, EntryKinds) {
   ChangeList list;
   LogRowChange(list, EntryKind::kCritical, 3, "x");

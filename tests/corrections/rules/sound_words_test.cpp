@@ -10,6 +10,16 @@
 namespace corrections {
 namespace {
 
+// The turns of one row until a turn sets no re-run mark, as the command runs them (with a turn
+// limit as the last guard).
+void RunSoundWordTurns(SoundWordRow& row, SoundWordRules rules) {
+  for (int turn = 0; turn < 1000; ++turn) {
+    RunSoundWordTurn(row, rules);
+    if (!row.rerun)
+      return;
+  }
+}
+
 struct SoundCase {
   std::string_view input;
   std::string_view output;

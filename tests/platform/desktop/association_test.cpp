@@ -184,6 +184,42 @@ TEST_F(Association, SucceedsOnlyWhenTheDefaultIsOursAfterwards) {
   }
 }
 
+// When another program stays the default, the message names it (or says that none is set):
+// the user learns which program still opens .srt files. The fixtures stand for a desktop
+// whose query answers another program, answers nothing, or cannot run while the user's
+// mimeapps.list names another program first.
+TEST_F(Association, TheFailureMessageNamesTheDefaultFound) {
+  struct Case {
+    const char* name;
+    CommandOutput query;
+    const char* mimeapps;  // nullptr: no file
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"the query names another program",
+       {RunOutcome::kSucceeded, "other.desktop\n"},
+       nullptr,
+       "the default for .srt files is other.desktop"},
+      {"the query names none",
+       {RunOutcome::kSucceeded, "\n"},
+       nullptr,
+       "the default for .srt files is not set"},
+      {"the query cannot run, the list names another",
+       {RunOutcome::kFailed, ""},
+       "[Default Applications]\napplication/x-subrip=other-editor.desktop;vemko.desktop;\n",
+       "the default for .srt files is other-editor.desktop"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_ / "config");
+    if (c.mimeapps != nullptr)
+      WriteMimeApps(c.mimeapps);
+    const AssociationResult result = AssociateSubRipFiles(Setup(RunOutcome::kSucceeded, c.query));
+    EXPECT_EQ(result.failure, AssociationFailure::kNotTheDefault);
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
 TEST_F(Association, RefusesWhatCannotBeWritten) {
   WriteBytes(folder_ / "a-file", "x");
   struct Case {

@@ -109,7 +109,8 @@ TEST(AtomicFileWriter, StreamsPiecesOfEverySize) {
     AtomicFileWriter writer(target);
     for (int i = 0; i < 5000; ++i) {
       const std::string line = "{" + std::to_string(i) + "}{" + std::to_string(i + 1) + "}Sor";
-      writer.AppendLine(line);
+      writer.Append(line);
+      writer.Append("\r\n");
       expected += line + "\r\n";
     }
     const std::string block(100000, 'b');  // larger than the writer's buffer

@@ -59,28 +59,26 @@ class FileProbes : public testing::Test {
   TempFolder folder_;
 };
 
-TEST_F(FileProbes, OnlyVisibleRegularFilesCountAsExisting) {
+TEST_F(FileProbes, OnlyFoldersCountAsFolders) {
   struct Case {
     const char* name;
     std::filesystem::path path;
-    bool file;
     bool folder;
   };
   const std::vector<Case> cases = {
-      {"plain file", folder_ / "film cd1.srt", true, false},
-      {"hidden file", folder_ / ".hidden.srt", false, false},
-      {"link to a file", folder_ / "link.srt", true, false},
-      {"folder", folder_ / "sub", false, true},
-      {"link to a folder", folder_ / "link-to-sub", false, true},
-      {"folder with a trailing separator", folder_ / "sub" / "", false, true},
-      {"FIFO", folder_ / "fifo.srt", false, false},
-      {"missing", folder_ / "film cd2.srt", false, false},
-      {"under a file", folder_ / "film cd1.srt" / "x", false, false},
-      {"empty path", "", false, false},
+      {"plain file", folder_ / "film cd1.srt", false},
+      {"hidden file", folder_ / ".hidden.srt", false},
+      {"link to a file", folder_ / "link.srt", false},
+      {"folder", folder_ / "sub", true},
+      {"link to a folder", folder_ / "link-to-sub", true},
+      {"folder with a trailing separator", folder_ / "sub" / "", true},
+      {"FIFO", folder_ / "fifo.srt", false},
+      {"missing", folder_ / "film cd2.srt", false},
+      {"under a file", folder_ / "film cd1.srt" / "x", false},
+      {"empty path", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(PlainFileExists(c.path), c.file);
     EXPECT_EQ(IsFolder(c.path), c.folder);
   }
 }

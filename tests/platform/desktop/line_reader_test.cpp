@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/temp_folder.h"
@@ -67,31 +68,32 @@ TEST(TextLines, LinesSurviveMovingTheirOwner) {
   EXPECT_EQ(Collect(target), (std::vector<std::string>{"a", "b"}));
 }
 
-TEST(ReadLines, ReadsTheFileByteForByte) {
+TEST(ReadFileBytes, ReadsTheFileByteForByte) {
   TempFolder folder;
   for (const SplitCase& c : kSplitCases) {
     SCOPED_TRACE(c.name);
     const auto path = folder / "sub.srt";
     WriteBytes(path, c.bytes);
-    const FileLines file = ReadLines(path);
+    FileBytes file = ReadFileBytes(path);
     ASSERT_TRUE(file.ok()) << file.detail;
-    EXPECT_EQ(Collect(file.lines), c.lines);
+    EXPECT_EQ(Collect(TextLines(std::move(file.bytes))), c.lines);
   }
 }
 
-TEST(ReadLines, LinesOfALargeFileAreAllThere) {
+TEST(ReadFileBytes, LinesOfALargeFileAreAllThere) {
   std::string bytes;
   for (int row = 1; row <= 50000; ++row) {
     bytes += std::to_string(row) + "\r\n00:00:01,000 --> 00:00:02,000\r\nSzöveg\r\n\r\n";
   }
   TempFolder folder;
   WriteBytes(folder / "big.srt", bytes);
-  const FileLines file = ReadLines(folder / "big.srt");
+  FileBytes file = ReadFileBytes(folder / "big.srt");
   ASSERT_TRUE(file.ok());
-  ASSERT_EQ(file.lines.size(), 200000u);
-  EXPECT_EQ(file.lines[199996], "50000");
-  EXPECT_EQ(file.lines[199998], "Szöveg");
-  EXPECT_EQ(file.lines[199999], "");
+  const TextLines lines(std::move(file.bytes));
+  ASSERT_EQ(lines.size(), 200000u);
+  EXPECT_EQ(lines[199996], "50000");
+  EXPECT_EQ(lines[199998], "Szöveg");
+  EXPECT_EQ(lines[199999], "");
 }
 
 struct RefusedCase {
@@ -100,7 +102,7 @@ struct RefusedCase {
   FileError error;
 };
 
-TEST(ReadLines, RefusesWhatIsNotAReadableRegularFile) {
+TEST(ReadFileBytes, RefusesWhatIsNotAReadableRegularFile) {
   TempFolder folder;
   WriteBytes(folder / "file.srt", "x");
   std::filesystem::create_directory(folder / "folder");
@@ -120,21 +122,21 @@ TEST(ReadLines, RefusesWhatIsNotAReadableRegularFile) {
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const FileLines file = ReadLines(c.path);
+    const FileBytes file = ReadFileBytes(c.path);
     EXPECT_EQ(file.error, c.error);
     EXPECT_FALSE(file.detail.empty());
-    EXPECT_TRUE(file.lines.empty());
+    EXPECT_TRUE(file.bytes.empty());
   }
 }
 
-TEST(ReadLines, AFileWithoutReadPermissionIsUnreadable) {
+TEST(ReadFileBytes, AFileWithoutReadPermissionIsUnreadable) {
   if (::geteuid() == 0) {
     GTEST_SKIP() << "permission bits do not stop root";
   }
   TempFolder folder;
   WriteBytes(folder / "locked.srt", "x");
   std::filesystem::permissions(folder / "locked.srt", std::filesystem::perms::none);
-  EXPECT_EQ(ReadLines(folder / "locked.srt").error, FileError::kUnreadable);
+  EXPECT_EQ(ReadFileBytes(folder / "locked.srt").error, FileError::kUnreadable);
 }
 
 TEST(ReadFileBytes, RefusesAFileTooLargeToLoad) {

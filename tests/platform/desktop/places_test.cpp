@@ -141,15 +141,6 @@ TEST(PlacesFromMounts, NamesAreWindows1250Texts) {
   EXPECT_EQ(places[1].path, std::filesystem::path("/media/ana/B\xC5\x91v\xC3\xADt\xC3\xA9s"));
 }
 
-TEST(PlacesWithout, LeavesOutTheGivenTypesInOrder) {
-  const std::vector<Place> all = PlacesFromMounts(kDesktopMounts, "/home/ana", StickIsRemovable);
-  EXPECT_EQ(
-      Describe(PlacesWithout(all, {PlaceType::kRemovable, PlaceType::kOptical})),
-      (std::vector<std::string>{"/ fixed", "/home/ana fixed", "/mnt/share network",
-                                "/mnt/nfs network", "/data fixed", "/run/media/ana/Backup fixed"}));
-  EXPECT_EQ(PlacesWithout(all, {}), all);
-}
-
 TEST(SystemPlaces, StartWithTheRootAndNameEveryPathOnce) {
   const std::vector<Place> places = SystemPlaces();
   ASSERT_FALSE(places.empty());

@@ -1,11 +1,14 @@
 // Numbers as text with ',' as the decimal separator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -117,88 +120,17 @@ TEST(Numbers, FloatToStr) {
     EXPECT_EQ(text::FloatToStr(c.value), c.expected) << c.expected;
 }
 
-TEST(Numbers, FloatToStrFixed) {
-  struct Case {
-    double value;
-    int decimals;
-    std::string expected;
-  };
-  const std::vector<Case> cases = {
-      {5.3, 2, "5,30"},
-      {23.976, 3, "23,976"},
-      {23.976, 2, "23,98"},
-      {23.976, 0, "24"},
-      {2.675, 2, "2,68"},
-      {0.125, 2, "0,13"},
-      {-0.125, 2, "-0,13"},
-      {9.995, 2, "10,00"},
-      {99.5, 0, "100"},
-      {-0.001, 2, "0,00"},
-      {-0.0, 1, "0,0"},
-      {0.0, 0, "0"},
-      {1234567.0, 1, "1234567,0"},
-      {1e-7, 3, "0,000"},
-      {1.5, -1, "2"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(text::FloatToStrFixed(c.value, c.decimals), c.expected)
-        << c.value << " with " << c.decimals;
-  }
-  EXPECT_EQ(text::FloatToStrFixed(1e300, 0).size(), 301u);
-}
-
-TEST(Numbers, TryStrToFloat) {
-  struct Case {
-    std::string_view s;
-    std::optional<double> expected;
-  };
-  const std::vector<Case> cases = {
-      {"5,3", 5.3},
-      {"23,976", 23.976},
-      {"  23,976  ", 23.976},
-      {"+1,5", 1.5},
-      {"-1,5", -1.5},
-      {"25", 25.0},
-      {",5", 0.5},
-      {"5,", 5.0},
-      {"1E-5", 1e-5},
-      {"1,5e3", 1500.0},
-      {"-2,5E+2", -250.0},
-      {"1E-400", 0.0},
-      {"0,000000000000000000001", 1e-21},
-      {"5.3", std::nullopt},
-      {"1.000,5", std::nullopt},
-      {"", std::nullopt},
-      {"  ", std::nullopt},
-      {",", std::nullopt},
-      {"-", std::nullopt},
-      {"1E", std::nullopt},
-      {"1E+", std::nullopt},
-      {"E5", std::nullopt},
-      {"1,5x", std::nullopt},
-      {"1 5", std::nullopt},
-      {"1,,5", std::nullopt},
-      {"--1", std::nullopt},
-      {"inf", std::nullopt},
-      {"nan", std::nullopt},
-      {"0x10", std::nullopt},
-      {"1E400", std::nullopt},
-      {"1E99999999999999999999", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(text::TryStrToFloat(c.s), c.expected) << "'" << c.s << "'";
-  }
-  const auto negative_zero = text::TryStrToFloat("-0");
-  ASSERT_TRUE(negative_zero.has_value());
-  EXPECT_EQ(*negative_zero, 0.0);
-  EXPECT_TRUE(std::signbit(*negative_zero));
-}
-
 TEST(Numbers, FloatTextRoundTrips) {
   for (double v : {5.3, -23.976, 0.1, 1e-5, 1.5e20, 123456.789, 29.97, 1.0 / 3.0}) {
-    const auto back = text::TryStrToFloat(text::FloatToStr(v));
-    ASSERT_TRUE(back.has_value()) << v;
-    EXPECT_NEAR(*back, v, std::fabs(v) * 1e-14) << v;
+    // The written text read back with '.' in place of the decimal comma.
+    std::string written = text::FloatToStr(v);
+    std::replace(written.begin(), written.end(), ',', '.');
+    double back = 0;
+    const auto [end, error] =
+        std::from_chars(written.data(), written.data() + written.size(), back);
+    ASSERT_EQ(error, std::errc()) << written;
+    ASSERT_EQ(end, written.data() + written.size()) << written;
+    EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << v;
   }
 }
 

@@ -26,7 +26,7 @@ class QtTranslationEditors : public testing::Test {
                              "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
                              "2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo\r\n");
     program.state.StartState = shell::start_state::kFor;
-    shell::ResetTranslationWindow(program);
+    program.Forditas->ResetForNewTranslation();
     ASSERT_TRUE(qt_test::ShowAndWait(f()));
     program.state.CurrentFilePath = files::ShownPath(folder / "source.srt");
     f().LoadSourceSubtitle();
