@@ -5,10 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "platform/text/byte_search.h"
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
@@ -38,48 +35,11 @@ bool IsNarrowSeparator(char ch) {
 }
 
 // Whether a blank from `start` on is one the trim drops: a blank, "," or "|" follows it, or a "|"
-// comes before it. Each pair of neighbours from the one before `start` is looked at (that one is
-// no blank); sixteen pairs at a time where the processor can.
+// comes before it. The pairs of neighbours from the one before `start` are looked at (that one
+// is no blank).
 bool HasBlankToDrop(std::string_view text, std::size_t start) {
-  const char* const chars = text.data();
-  const std::size_t size = text.size();
-  std::size_t first = start > 0 ? start - 1 : 0;
-#if defined(__SSE2__)
-  // The sixteen pairs from `at`: 17 bytes are read.
-  const auto any_of_sixteen = [](const char* at) {
-    const __m128i blank = _mm_set1_epi8(' ');
-    const __m128i bar = _mm_set1_epi8('|');
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
-    const __m128i next_blank = _mm_cmpeq_epi8(next, blank);
-    const __m128i next_mark = _mm_or_si128(
-        next_blank,
-        _mm_or_si128(_mm_cmpeq_epi8(next, _mm_set1_epi8(',')), _mm_cmpeq_epi8(next, bar)));
-    const __m128i found = _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(here, blank), next_mark),
-                                       _mm_and_si128(_mm_cmpeq_epi8(here, bar), next_blank));
-    return _mm_movemask_epi8(found) != 0;
-  };
-  const std::size_t from = first;
-  for (; first + 17 <= size; first += 16) {
-    if (any_of_sixteen(chars + first))
-      return true;
-  }
-  if (first + 1 >= size)
-    return false;
-  // The last pairs: the sixteen that end with the text's last byte, when they lie within what
-  // is looked at (pairs looked at twice change nothing).
-  if (size >= from + 17)
-    return any_of_sixteen(chars + size - 17);
-#endif
-  for (std::size_t i = first; i + 1 < size; ++i) {
-    const char here = chars[i];
-    const char next = chars[i + 1];
-    if ((here == ' ' && (next == ' ' || next == ',' || next == '|')) ||
-        (here == '|' && next == ' ')) {
-      return true;
-    }
-  }
-  return false;
+  static constexpr text::BytePair kBlankPairs[] = {{' ', ' '}, {' ', ','}, {' ', '|'}, {'|', ' '}};
+  return text::FindAnyPair(text, start > 0 ? start - 1 : 0, kBlankPairs) != std::string_view::npos;
 }
 
 }  // namespace

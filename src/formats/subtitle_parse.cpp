@@ -1,7 +1,6 @@
 #include "formats/subtitle_parse.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -9,10 +8,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "formats/decode_notes.h"
 #include "formats/line_parsers.h"
@@ -25,23 +20,6 @@ namespace files {
 
 namespace {
 
-// The first LF of the `size` bytes at `begin`, or null. Lines are short: sixteen bytes are
-// looked at a time in place, the library's search is left for the last few.
-const char* FindLineEnd(const char* begin, std::size_t size) {
-  const char* at = begin;
-#if defined(__SSE2__)
-  const __m128i newline = _mm_set1_epi8('\n');
-  for (const char* const last = begin + size; last - at >= 16; at += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline));
-    if (found != 0)
-      return at + std::countr_zero(static_cast<unsigned>(found));
-  }
-#endif
-  return static_cast<const char*>(
-      std::memchr(at, '\n', size - static_cast<std::size_t>(at - begin)));
-}
-
 // The lines of a text, cut one at a time where they are asked for: a line ends at LF or CR LF,
 // a last line without a line end is a line, an empty text has none. Past the end a read gives "".
 class LineSource {
@@ -53,7 +31,7 @@ class LineSource {
       return {};
     const char* const begin = bytes_.data() + next_;
     const std::size_t left = bytes_.size() - next_;
-    const char* const found = FindLineEnd(begin, left);
+    const auto* const found = static_cast<const char*>(std::memchr(begin, '\n', left));
     if (found == nullptr) {
       next_ = bytes_.size();
       return {begin, left};

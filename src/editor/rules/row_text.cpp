@@ -1,11 +1,6 @@
 #include "editor/rules/row_text.h"
 
 #include <algorithm>
-#include <bit>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/text/text.h"
 
@@ -32,33 +27,15 @@ std::uint64_t GatherLineLengths(std::string_view row_text) {
   const auto add_line = [&](std::size_t end) {
     gathered |= std::uint64_t{AsLength(end - line_start)} << (8 * k);
   };
-  // A line break at `at`; true once every recorded line is measured.
-  const auto line_break = [&](std::size_t at) {
+  for (std::size_t at = row_text.find('|'); at != std::string_view::npos;
+       at = row_text.find('|', line_start)) {
     add_line(at);
     line_start = at + 1;
-    return ++k == kLines;
-  };
-  const char* const chars = row_text.data();
-  const std::size_t size = row_text.size();
-  std::size_t at = 0;
-#if defined(__SSE2__)
-  // Sixteen characters at a time: the line breaks among them one after another.
-  const __m128i bar = _mm_set1_epi8('|');
-  for (; at + 16 <= size; at += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + at));
-    for (auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, bar)));
-         found != 0; found &= found - 1) {
-      if (line_break(at + static_cast<std::size_t>(std::countr_zero(found))))
-        return gathered;
-    }
-  }
-#endif
-  for (; at < size; ++at) {
-    if (chars[at] == '|' && line_break(at))
+    if (++k == kLines)
       return gathered;
   }
-  if (size > 0)
-    add_line(size);
+  if (!row_text.empty())
+    add_line(row_text.size());
   return gathered;
 }
 

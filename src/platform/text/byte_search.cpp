@@ -1,0 +1,143 @@
+// Searches that look at sixteen places at a time: the loads, the block edges and the last,
+// shorter block are all here.
+#include "platform/text/byte_search.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace text {
+
+namespace {
+
+#if defined(__SSE2__)
+
+// Sixteen bytes from `at`, wherever they stand.
+__m128i Load16(const char* at) {
+  __m128i bytes;
+  std::memcpy(&bytes, at, sizeof bytes);
+  return bytes;
+}
+
+// N pairs, each byte repeated in all sixteen lanes.
+template <std::size_t N>
+struct PairLanes {
+  explicit PairLanes(std::span<const BytePair, N> pairs) {
+    for (std::size_t i = 0; i < N; ++i) {
+      first[i] = _mm_set1_epi8(pairs[i].first);
+      second[i] = _mm_set1_epi8(pairs[i].second);
+    }
+  }
+  __m128i first[N];
+  __m128i second[N];
+};
+
+// The places among the sixteen from `at` where one of the pairs begins, a bit each from the
+// lowest. The seventeen bytes from `at` are read.
+template <std::size_t N>
+unsigned PairsAt(const char* at, const PairLanes<N>& lanes) {
+  const __m128i here = Load16(at);
+  const __m128i next = Load16(at + 1);
+  __m128i found = _mm_setzero_si128();
+  for (std::size_t i = 0; i < N; ++i) {
+    found = _mm_or_si128(found, _mm_and_si128(_mm_cmpeq_epi8(here, lanes.first[i]),
+                                              _mm_cmpeq_epi8(next, lanes.second[i])));
+  }
+  return static_cast<unsigned>(_mm_movemask_epi8(found));
+}
+
+#endif
+
+bool PairAt(const char* at, std::span<const BytePair> pairs) {
+  for (const BytePair& pair : pairs) {
+    if (at[0] == pair.first && at[1] == pair.second)
+      return true;
+  }
+  return false;
+}
+
+// The first place from `from` to `last` where one of `pairs` begins and `take(place)` holds;
+// npos when there is none. A pair at `last` must lie within `s` (last + 1 < s.size()), and
+// `from` <= `last`. The places are offered to `take` in order, each once. A fixed number of
+// pairs is looked for sixteen places at a time; any other a place at a time.
+template <std::size_t N, typename Take>
+std::size_t FirstPairPlace(std::string_view s, std::size_t from, std::size_t last,
+                           std::span<const BytePair, N> pairs, Take take) {
+  const char* const begin = s.data();
+  std::size_t at = from;
+#if defined(__SSE2__)
+  // Sixteen places a block; the places the blocks leave at the end are looked at in the last
+  // sixteen places, less those the blocks looked at already.
+  if constexpr (N != std::dynamic_extent) {
+    if (last - from >= 15) {
+      const PairLanes<N> lanes(pairs);
+      const auto first_taken = [&](std::size_t block, unsigned places) {
+        for (; places != 0; places &= places - 1) {
+          const std::size_t place = block + static_cast<std::size_t>(__builtin_ctz(places));
+          if (take(place))
+            return place;
+        }
+        return std::string_view::npos;
+      };
+      for (; at + 15 <= last; at += 16) {
+        if (const std::size_t found = first_taken(at, PairsAt(begin + at, lanes));
+            found != std::string_view::npos)
+          return found;
+      }
+      if (at > last)
+        return std::string_view::npos;
+      const std::size_t block = last - 15;
+      return first_taken(block, PairsAt(begin + block, lanes) & (~0u << (at - block)));
+    }
+  }
+#endif
+  for (; at <= last; ++at) {
+    if (PairAt(begin + at, pairs) && take(at))
+      return at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+std::size_t FindPattern(std::string_view s, std::string_view pattern, std::size_t from) {
+  if (pattern.size() == 1)
+    return s.find(pattern.front(), from);
+  if (pattern.empty())
+    return s.find(pattern, from);
+  if (s.size() < pattern.size() || from > s.size() - pattern.size())
+    return std::string_view::npos;
+  const BytePair first_two[] = {{pattern[0], pattern[1]}};
+  // Patterns are a few bytes long: their rest is compared in place.
+  const auto rest_follows = [&](std::size_t place) {
+    for (std::size_t i = 2; i < pattern.size(); ++i) {
+      if (s[place + i] != pattern[i])
+        return false;
+    }
+    return true;
+  };
+  return FirstPairPlace(s, from, s.size() - pattern.size(), std::span(first_two), rest_follows);
+}
+
+std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const BytePair> pairs) {
+  if (s.size() < 2 || from > s.size() - 2)
+    return std::string_view::npos;
+  const std::size_t last = s.size() - 2;
+  const auto any = [](std::size_t) { return true; };
+  switch (pairs.size()) {
+    case 1:
+      return FirstPairPlace(s, from, last, pairs.first<1>(), any);
+    case 2:
+      return FirstPairPlace(s, from, last, pairs.first<2>(), any);
+    case 3:
+      return FirstPairPlace(s, from, last, pairs.first<3>(), any);
+    case 4:
+      return FirstPairPlace(s, from, last, pairs.first<4>(), any);
+    default:
+      return FirstPairPlace(s, from, last, pairs, any);
+  }
+}
+
+}  // namespace text

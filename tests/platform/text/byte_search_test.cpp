@@ -1,0 +1,149 @@
+// The block searches give what their plain counterparts give: a sought pattern or pair at every
+// place of texts of every length from 0 to 40 (the block edges at 16 and 32 and the last,
+// shorter block), searched from every place, with bytes from 0x80 up in the text and in what
+// is sought, and over a few hundred seeded random texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/byte_search.h"
+
+namespace {
+
+using text::BytePair;
+constexpr std::size_t npos = std::string_view::npos;
+constexpr std::size_t kLongest = 40;
+
+// What FindAnyPair must give: the least of the pairs' plain searches.
+std::size_t PlainFindAnyPair(std::string_view s, std::size_t from,
+                             std::span<const BytePair> pairs) {
+  std::size_t first = npos;
+  for (const BytePair& pair : pairs)
+    first = std::min(first, s.find(std::string{pair.first, pair.second}, from));
+  return first;
+}
+
+// Every search from every place of `s` (and past its end) against the plain one.
+void ExpectPatternFromEveryPlace(const std::string& s, const std::string& pattern) {
+  for (std::size_t from = 0; from <= s.size() + 1; ++from) {
+    ASSERT_EQ(text::FindPattern(s, pattern, from), std::string_view(s).find(pattern, from))
+        << "'" << pattern << "' in '" << s << "' (" << s.size() << ") from " << from;
+  }
+}
+
+void ExpectPairsFromEveryPlace(const std::string& s, std::span<const BytePair> pairs) {
+  for (std::size_t from = 0; from <= s.size() + 1; ++from) {
+    ASSERT_EQ(text::FindAnyPair(s, from, pairs), PlainFindAnyPair(s, from, pairs))
+        << "'" << s << "' (" << s.size() << ") from " << from;
+  }
+}
+
+// Patterns as rules look for them: one byte, a pair, an accented pair (Windows-1250 ő ű), a tag,
+// and one longer than a block.
+const std::vector<std::string> kPatterns = {"|",
+                                            "ab",
+                                            "\xf5\xfb",
+                                            "a\x93"
+                                            "b",
+                                            "</i>|<i>",
+                                            std::string(17, 'a') + "b"};
+
+// Fillers the pattern stands in: plain letters, and accented letters (bytes from 0x80 up).
+const std::vector<char> kFillers = {'.', '\xe9'};
+
+TEST(ByteSearch, FindPatternAtEveryPlaceOfEveryLength) {
+  for (const std::string& pattern : kPatterns) {
+    for (const char filler : kFillers) {
+      for (std::size_t length = 0; length <= kLongest; ++length) {
+        const std::string empty(length, filler);
+        ExpectPatternFromEveryPlace(empty, pattern);
+        for (std::size_t at = 0; at + pattern.size() <= length; ++at) {
+          std::string s = empty;
+          s.replace(at, pattern.size(), pattern);
+          ExpectPatternFromEveryPlace(s, pattern);
+          // Decoys before it: the first byte alone, then the first two without the rest.
+          for (std::size_t k = 0; pattern.size() >= 2 && k + 2 < at; k += 3) {
+            s[k] = pattern[0];
+            s[k + 1] = (k / 3) % 2 == 0 ? '.' : pattern[1];
+          }
+          ExpectPatternFromEveryPlace(s, pattern);
+          // A second match at the end: the first one is the one found.
+          if (at + 2 * pattern.size() <= length) {
+            s.replace(length - pattern.size(), pattern.size(), pattern);
+            ExpectPatternFromEveryPlace(s, pattern);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(ByteSearch, FindPatternOfNothing) {
+  EXPECT_EQ(text::FindPattern("abc", "", 0), 0u);
+  EXPECT_EQ(text::FindPattern("abc", "", 3), 3u);
+  EXPECT_EQ(text::FindPattern("abc", "", 4), npos);
+  EXPECT_EQ(text::FindPattern("", "ab", 0), npos);
+}
+
+// The pair sets the program looks for (the blanks a trim drops), accented pairs, one pair, none,
+// and more pairs than a block is compared with at once.
+const std::vector<std::vector<BytePair>> kPairSets = {
+    {{' ', ' '}, {' ', ','}, {' ', '|'}, {'|', ' '}},
+    {{'\xf5', '\x80'}, {'\xff', '\xfb'}},
+    {{'a', 'a'}},
+    {},
+    {{'a', 'b'}, {'c', 'd'}, {'e', 'f'}, {'g', 'h'}, {'i', '\xe1'}},
+};
+
+TEST(ByteSearch, FindAnyPairAtEveryPlaceOfEveryLength) {
+  for (const std::vector<BytePair>& pairs : kPairSets) {
+    for (const char filler : kFillers) {
+      for (std::size_t length = 0; length <= kLongest; ++length) {
+        const std::string empty(length, filler);
+        ExpectPairsFromEveryPlace(empty, pairs);
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+          const std::string pair{pairs[i].first, pairs[i].second};
+          for (std::size_t at = 0; at + 2 <= length; ++at) {
+            std::string s = empty;
+            s.replace(at, 2, pair);
+            ExpectPairsFromEveryPlace(s, pairs);
+            // Another pair of the set (or the same) nearer the end.
+            const BytePair& other = pairs[(i + 1) % pairs.size()];
+            if (at + 4 <= length) {
+              s.replace(length - 2, 2, std::string{other.first, other.second});
+              ExpectPairsFromEveryPlace(s, pairs);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Texts of a few bytes that make many near misses: each search against the plain one.
+TEST(ByteSearch, SeededRandomTexts) {
+  std::mt19937 random(35);
+  const std::string alphabet = std::string(" |,ab") + "\xf5\xfb\x80\xff";
+  std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
+  std::uniform_int_distribution<std::size_t> length_of(0, 64);
+  for (int round = 0; round < 400; ++round) {
+    std::string s(length_of(random), ' ');
+    for (char& c : s)
+      c = alphabet[letter(random)];
+    std::string pattern(1 + round % 4, ' ');
+    for (char& c : pattern)
+      c = alphabet[letter(random)];
+    const std::vector<BytePair> pairs = {{pattern[0], alphabet[letter(random)]},
+                                         {alphabet[letter(random)], alphabet[letter(random)]}};
+    ExpectPatternFromEveryPlace(s, pattern);
+    ExpectPairsFromEveryPlace(s, pairs);
+  }
+}
+
+}  // namespace
