@@ -48,18 +48,6 @@ bool TakesInput(const Control& c) {
   return c.OwnerForm().AcceptsInput() && c.Showing() && c.EnabledWithParents();
 }
 
-Qt::Alignment ToQtAlignment(Alignment a) {
-  switch (a) {
-    case Alignment::kRight:
-      return Qt::AlignRight;
-    case Alignment::kCenter:
-      return Qt::AlignHCenter;
-    case Alignment::kLeft:
-      break;
-  }
-  return Qt::AlignLeft;
-}
-
 QPixmap ToPixmap(const Picture& picture) {
   if (picture.Empty() ||
       picture.rgb.size() < static_cast<size_t>(picture.width) * picture.height * 3) {
@@ -173,6 +161,10 @@ void Peer::SetColors(QWidget* widget, bool fill, Color background, Color text, b
   widget->setAutoFillBackground(fill);
 }
 
+void Peer::SetColors(QWidget* widget, bool fill, const Control& control, bool base_role) {
+  SetColors(widget, fill, control.GetColor(), control.GetFont().color, base_role);
+}
+
 namespace {
 
 // ---- Label, panel, group box ------------------------------------------------------------------
@@ -196,8 +188,7 @@ class LabelPeer : public Peer {
       case Prop::kColor:
       case Prop::kFont:
         ApplyCommon(what);
-        SetColors(widget_, OwnBackground(label_) && !label_.Transparent(), label_.GetColor(),
-                  label_.GetFont().color, false);
+        SetColors(widget_, OwnBackground(label_) && !label_.Transparent(), label_, false);
         break;
       default:
         ApplyCommon(what);
@@ -227,7 +218,7 @@ class PanelPeer : public Peer {
       case Prop::kColor:
       case Prop::kFont:
         ApplyCommon(what);
-        SetColors(widget_, true, c.GetColor(), c.GetFont().color, false);
+        SetColors(widget_, true, c, false);
         break;
       default:
         ApplyCommon(what);
@@ -251,7 +242,7 @@ class GroupBoxPeer : public Peer {
       case Prop::kColor:
       case Prop::kFont:
         ApplyCommon(what);
-        SetColors(widget_, OwnBackground(c), c.GetColor(), c.GetFont().color, false);
+        SetColors(widget_, OwnBackground(c), c, false);
         break;
       default:
         ApplyCommon(what);
@@ -369,7 +360,7 @@ class CheckPeer : public Peer {
       case Prop::kColor:
       case Prop::kFont:
         ApplyCommon(what);
-        SetColors(widget_, OwnBackground(model_), model_.GetColor(), model_.GetFont().color, false);
+        SetColors(widget_, OwnBackground(model_), model_, false);
         break;
       default:
         ApplyCommon(what);
@@ -391,6 +382,18 @@ void ShowSelection(QLineEdit* edit, const TextBox& box) {
   } else {
     edit->setCursorPosition(box.SelStart());
   }
+}
+
+// A press puts the caret at `pos` and keeps it as the anchor; a drag (`extend`) selects from
+// the anchor to `pos`.
+void SelectTo(TextBox& box, int& anchor, int pos, bool extend) {
+  if (!extend) {
+    anchor = pos;
+    box.SetSelStart(pos);
+    return;
+  }
+  box.SetSelStart(std::min(anchor, pos));
+  box.SetSelLength(std::abs(pos - anchor));
 }
 
 class EditPeer : public Peer {
@@ -422,7 +425,7 @@ class EditPeer : public Peer {
         break;
       case Prop::kColor:
       case Prop::kFont:
-        SetColors(edit, false, box.GetColor(), box.GetFont().color, true);
+        SetColors(edit, false, box, true);
         break;
       default:
         break;
@@ -441,14 +444,7 @@ class EditPeer : public Peer {
   void PlaceCaret(QPoint client, bool extend) {
     if (!box_.Focused() || !TakesInput(box_))
       return;
-    const int pos = edit_->cursorPositionAt(client);
-    if (!extend) {
-      anchor_ = pos;
-      box_.SetSelStart(pos);
-      return;
-    }
-    box_.SetSelStart(std::min(anchor_, pos));
-    box_.SetSelLength(std::abs(pos - anchor_));
+    SelectTo(box_, anchor_, edit_->cursorPositionAt(client), extend);
   }
 
   TextBox& box_;
@@ -472,7 +468,7 @@ class DbEditPeer : public Peer {
         break;
       case Prop::kColor:
       case Prop::kFont:
-        SetColors(edit_, false, c.GetColor(), c.GetFont().color, true);
+        SetColors(edit_, false, c, true);
         break;
       default:
         break;
@@ -570,7 +566,7 @@ class MemoPeer : public Peer {
         break;
       case Prop::kColor:
       case Prop::kFont:
-        SetColors(edit_, false, memo_.GetColor(), memo_.GetFont().color, true);
+        SetColors(edit_, false, memo_, true);
         ShowAlignment();
         break;
       case Prop::kFocus:
@@ -629,13 +625,7 @@ class MemoPeer : public Peer {
       return;
     QPoint in_viewport = edit_->viewport()->mapFrom(edit_, client);
     const int pos = ToModelPos(memo_.Text(), edit_->cursorForPosition(in_viewport).position());
-    if (!extend) {
-      anchor_ = pos;
-      memo_.SetSelStart(pos);
-      return;
-    }
-    memo_.SetSelStart(std::min(anchor_, pos));
-    memo_.SetSelLength(std::abs(pos - anchor_));
+    SelectTo(memo_, anchor_, pos, extend);
   }
 
   Memo& memo_;
@@ -787,7 +777,7 @@ class ComboPeer : public Peer {
       }
       case Prop::kColor:
       case Prop::kFont:
-        SetColors(widget_, false, combo_.GetColor(), combo_.GetFont().color, true);
+        SetColors(widget_, false, combo_, true);
         if (widget_->lineEdit() != nullptr)
           widget_->lineEdit()->setFont(ToQFont(combo_.GetFont()));
         break;
@@ -845,127 +835,134 @@ class ComboPeer : public Peer {
   bool syncing_ = false;
 };
 
-// A list box painted from the model: the first line is TopIndex, each ItemHeight high,
-// so a point means the same item to the model and to the eye.
-class ListBoxWidget : public QWidget {
+// A list painted from its model under a vertical scroll bar of its own: the bar shows the
+// model's first shown line and moves it; around the items a grey border, and the focus frame
+// while the list has the focus. The kinds say where the bar stands and paint the items.
+class ScrolledList : public QWidget {
  public:
-  ListBoxWidget(ListBox& list, QWidget* parent)
-      : QWidget(parent), list_(list), bar_(new QScrollBar(Qt::Vertical, this)) {
+  ScrolledList(Control& control, QWidget* parent)
+      : QWidget(parent), control_(control), bar_(new QScrollBar(Qt::Vertical, this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     bar_->setFocusPolicy(Qt::NoFocus);
     QObject::connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
-      if (!syncing_ && value != list_.TopIndex() && TakesInput(list_))
-        list_.SetTopIndex(value);
+      if (!syncing_ && value != Top() && TakesInput(control_))
+        SetTop(value);
       update();
     });
   }
+  // Brings the scroll bar to the model's and paints again.
   void Sync() {
     syncing_ = true;
-    const int max_top = std::max(0, list_.Count() - list_.VisibleItemCount());
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // Inside the focus frame.
-    bar_->setGeometry(width() - extent - kFocusFrameWidth, kFocusFrameWidth, extent,
-                      std::max(0, height() - 2 * kFocusFrameWidth));
-    bar_->setRange(0, max_top);
-    bar_->setPageStep(list_.VisibleItemCount());
-    bar_->setValue(list_.TopIndex());
-    bar_->setVisible(max_top > 0);
+    const BarPlace place = PlaceOfBar();
+    bar_->setGeometry(place.geometry);
+    bar_->setRange(0, place.max_top);
+    bar_->setPageStep(place.page);
+    bar_->setValue(Top());
+    bar_->setVisible(place.shown);
     syncing_ = false;
     update();
   }
 
  protected:
+  struct BarPlace {
+    QRect geometry;
+    int max_top = 0;
+    int page = 0;
+    bool shown = false;
+  };
+  virtual BarPlace PlaceOfBar() const = 0;
+  // The model's first shown line (an item, or a row of items).
+  virtual int Top() const = 0;
+  virtual void SetTop(int top) = 0;
+  virtual void PaintItems(QPainter& p) = 0;
+
+  // An item: `mark` filled navy while it is selected and framed while it has the focus, its
+  // text drawn in `area`.
+  void PaintItem(QPainter& p, QRect mark, QRect area, int flags, const QString& text, bool selected,
+                 bool focus) {
+    if (selected)
+      p.fillRect(mark, QColor(0, 0, 128));
+    p.setPen(selected ? QColor(255, 255, 255) : ToQColor(control_.GetFont().color));
+    p.drawText(area, flags, text);
+    if (focus && control_.Focused())
+      DrawFocusRect(p, mark, selected);
+  }
+  const QScrollBar* Bar() const { return bar_; }
+
   void resizeEvent(QResizeEvent*) override { Sync(); }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), ToQColor(list_.GetColor()));
-    p.setFont(ToQFont(list_.GetFont()));
+    p.fillRect(rect(), ToQColor(control_.GetColor()));
+    p.setFont(ToQFont(control_.GetFont()));
+    PaintItems(p);
+    p.setPen(QColor(130, 135, 144));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (control_.Focused())
+      DrawFocusFrame(p, rect(), ToQColor(control_.GetColor()));
+  }
+
+ private:
+  Control& control_;
+  QScrollBar* bar_;
+  bool syncing_ = false;
+};
+
+// A list box: the first line is TopIndex, each ItemHeight high, so a point means the same item
+// to the model and to the eye.
+class ListBoxWidget : public ScrolledList {
+ public:
+  ListBoxWidget(ListBox& list, QWidget* parent) : ScrolledList(list, parent), list_(list) {}
+
+ protected:
+  BarPlace PlaceOfBar() const override {
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int max_top = std::max(0, list_.Count() - list_.VisibleItemCount());
+    // Inside the focus frame.
+    return {.geometry = QRect(width() - extent - kFocusFrameWidth, kFocusFrameWidth, extent,
+                              std::max(0, height() - 2 * kFocusFrameWidth)),
+            .max_top = max_top,
+            .page = list_.VisibleItemCount(),
+            .shown = max_top > 0};
+  }
+  int Top() const override { return list_.TopIndex(); }
+  void SetTop(int top) override { list_.SetTopIndex(top); }
+  void PaintItems(QPainter& p) override {
     const int h = list_.ItemHeight();
-    const int right = bar_->isVisible() ? bar_->x() : width();
+    const int right = Bar()->isVisible() ? Bar()->x() : width();
     const text::LineList& items = list_.Items();
     for (int i = list_.TopIndex(), y = 0; i < static_cast<int>(items.size()) && y < height();
          ++i, y += h) {
       QRect row(0, y, right, h);
       const bool selected = i == list_.ItemIndex();
-      if (selected)
-        p.fillRect(row, QColor(0, 0, 128));
-      p.setPen(selected ? QColor(255, 255, 255) : ToQColor(list_.GetFont().color));
-      p.drawText(row.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                 ToQString(items[i]));
       // The focus is on the selected item, or on the top one while none is selected.
       const bool focus_item = selected || (list_.ItemIndex() < 0 && i == list_.TopIndex());
-      if (focus_item && list_.Focused())
-        DrawFocusRect(p, row, selected);
+      PaintItem(p, row, row.adjusted(2, 0, -2, 0),
+                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ToQString(items[i]),
+                selected, focus_item);
     }
-    p.setPen(QColor(130, 135, 144));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (list_.Focused())
-      DrawFocusFrame(p, rect(), ToQColor(list_.GetColor()));
   }
 
  private:
   ListBox& list_;
-  QScrollBar* bar_;
-  bool syncing_ = false;
-};
-
-class ListBoxPeer : public Peer {
- public:
-  ListBoxPeer(ListBox& list, QWidget* parent)
-      : Peer(list, new ListBoxWidget(list, parent)),
-        widget_(static_cast<ListBoxWidget*>(Widget())) {}
-  void Apply(Prop what) override {
-    ApplyCommon(what);
-    switch (what) {
-      case Prop::kItems:
-      case Prop::kItemIndex:
-      case Prop::kOptions:
-      case Prop::kFont:
-      case Prop::kColor:
-      case Prop::kFocus:
-        widget_->Sync();
-        break;
-      default:
-        break;
-    }
-  }
-
- private:
-  ListBoxWidget* widget_;
 };
 
 // Large icons in cells of the model's size, in rows from the model's top row; the scroll
 // bar takes the width the model keeps for it.
-class ListViewWidget : public QWidget {
+class ListViewWidget : public ScrolledList {
  public:
-  ListViewWidget(ListView& view, QWidget* parent)
-      : QWidget(parent), view_(view), bar_(new QScrollBar(Qt::Vertical, this)) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    bar_->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
-      if (!syncing_ && value != view_.TopRow() && TakesInput(view_))
-        view_.SetTopRow(value);
-      update();
-    });
-  }
-  void Sync() {
-    syncing_ = true;
-    const int w = ListView::kScrollBarWidth;
-    bar_->setGeometry(view_.ClientWidth() - w, 0, w, view_.ClientHeight());
-    bar_->setRange(0, view_.MaxTopRow());
-    bar_->setPageStep(view_.VisibleRows());
-    bar_->setValue(view_.TopRow());
-    bar_->setVisible(view_.ScrollBarShown());
-    syncing_ = false;
-    update();
-  }
+  ListViewWidget(ListView& view, QWidget* parent) : ScrolledList(view, parent), view_(view) {}
 
  protected:
-  void resizeEvent(QResizeEvent*) override { Sync(); }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), ToQColor(view_.GetColor()));
-    p.setFont(ToQFont(view_.GetFont()));
+  BarPlace PlaceOfBar() const override {
+    const int w = ListView::kScrollBarWidth;
+    return {.geometry = QRect(view_.ClientWidth() - w, 0, w, view_.ClientHeight()),
+            .max_top = view_.MaxTopRow(),
+            .page = view_.VisibleRows(),
+            .shown = view_.ScrollBarShown()};
+  }
+  int Top() const override { return view_.TopRow(); }
+  void SetTop(int top) override { view_.SetTopRow(top); }
+  void PaintItems(QPainter& p) override {
     const int columns = view_.Columns();
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
     const std::vector<ListView::Item>& items = view_.Items();
@@ -983,32 +980,22 @@ class ListViewWidget : public QWidget {
       const QString text = ToQString(items[i].caption);
       const QRect text_rect = p.boundingRect(caption, flags, text).adjusted(-1, 0, 1, 0);
       const bool selected = i == view_.ItemIndex();
-      if (selected)
-        p.fillRect(text_rect, QColor(0, 0, 128));
-      p.setPen(selected ? QColor(255, 255, 255) : ToQColor(view_.GetFont().color));
-      p.drawText(caption, flags, text);
       // The focus is on the selected item, or on the first one while none is selected.
       const bool focus_item = selected || (view_.ItemIndex() < 0 && i == 0);
-      if (focus_item && view_.Focused())
-        DrawFocusRect(p, text_rect, selected);
+      PaintItem(p, text_rect, caption, flags, text, selected, focus_item);
     }
-    p.setPen(QColor(130, 135, 144));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (view_.Focused())
-      DrawFocusFrame(p, rect(), ToQColor(view_.GetColor()));
   }
 
  private:
   ListView& view_;
-  QScrollBar* bar_;
-  bool syncing_ = false;
 };
 
-class ListViewPeer : public Peer {
+// The peer of either list: what changes the items, the selection, the size or the looks
+// brings the scroll bar to the model's and paints again.
+class ScrolledListPeer : public Peer {
  public:
-  ListViewPeer(ListView& view, QWidget* parent)
-      : Peer(view, new ListViewWidget(view, parent)),
-        widget_(static_cast<ListViewWidget*>(Widget())) {}
+  ScrolledListPeer(Control& control, ScrolledList* widget)
+      : Peer(control, widget), widget_(widget) {}
   void Apply(Prop what) override {
     ApplyCommon(what);
     switch (what) {
@@ -1016,6 +1003,7 @@ class ListViewPeer : public Peer {
       case Prop::kItemIndex:
       case Prop::kOptions:
       case Prop::kBounds:
+      case Prop::kFont:
       case Prop::kColor:
       case Prop::kFocus:
         widget_->Sync();
@@ -1026,7 +1014,7 @@ class ListViewPeer : public Peer {
   }
 
  private:
-  ListViewWidget* widget_;
+  ScrolledList* widget_;
 };
 
 // ---- Gauge, image, media host
@@ -1137,10 +1125,12 @@ std::unique_ptr<Peer> MakePeer(Control& control, QWidget* parent) {
     case ControlKind::kListBox:
     case ControlKind::kDirectoryListBox:
     case ControlKind::kFileListBox:
-      peer = std::make_unique<ListBoxPeer>(static_cast<ListBox&>(control), parent);
+      peer = std::make_unique<ScrolledListPeer>(
+          control, new ListBoxWidget(static_cast<ListBox&>(control), parent));
       break;
     case ControlKind::kListView:
-      peer = std::make_unique<ListViewPeer>(static_cast<ListView&>(control), parent);
+      peer = std::make_unique<ScrolledListPeer>(
+          control, new ListViewWidget(static_cast<ListView&>(control), parent));
       break;
     case ControlKind::kGauge:
       peer = std::make_unique<GaugePeer>(static_cast<Gauge&>(control), parent);
