@@ -167,12 +167,22 @@ void Peer::SetColors(QWidget* widget, bool fill, const Control& control, bool ba
 
 namespace {
 
+// A peer on a widget of the kind W that it makes on the parent.
+template <typename W>
+class PeerOn : public Peer {
+ public:
+  PeerOn(Control& control, QWidget* parent)
+      : Peer(control, new W(parent)), widget_(static_cast<W*>(Widget())) {}
+
+ protected:
+  W* const widget_;
+};
+
 // ---- Label, panel, group box ------------------------------------------------------------------
 
-class LabelPeer : public Peer {
+class LabelPeer : public PeerOn<QLabel> {
  public:
-  LabelPeer(Label& label, QWidget* parent)
-      : Peer(label, new QLabel(parent)), label_(label), widget_(static_cast<QLabel*>(Widget())) {
+  LabelPeer(Label& label, QWidget* parent) : PeerOn(label, parent), label_(label) {
     widget_->setTextFormat(Qt::PlainText);
   }
   void Apply(Prop what) override {
@@ -197,13 +207,11 @@ class LabelPeer : public Peer {
 
  private:
   Label& label_;
-  QLabel* widget_;
 };
 
-class PanelPeer : public Peer {
+class PanelPeer : public PeerOn<QLabel> {
  public:
-  PanelPeer(Panel& panel, QWidget* parent)
-      : Peer(panel, new QLabel(parent)), widget_(static_cast<QLabel*>(Widget())) {
+  PanelPeer(Panel& panel, QWidget* parent) : PeerOn(panel, parent) {
     widget_->setTextFormat(Qt::PlainText);
     widget_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     widget_->setLineWidth(1);
@@ -224,15 +232,11 @@ class PanelPeer : public Peer {
         ApplyCommon(what);
     }
   }
-
- private:
-  QLabel* widget_;
 };
 
-class GroupBoxPeer : public Peer {
+class GroupBoxPeer : public PeerOn<QGroupBox> {
  public:
-  GroupBoxPeer(GroupBox& box, QWidget* parent)
-      : Peer(box, new QGroupBox(parent)), widget_(static_cast<QGroupBox*>(Widget())) {}
+  GroupBoxPeer(GroupBox& box, QWidget* parent) : PeerOn(box, parent) {}
   void Apply(Prop what) override {
     const Control& c = GetControl();
     switch (what) {
@@ -248,9 +252,6 @@ class GroupBoxPeer : public Peer {
         ApplyCommon(what);
     }
   }
-
- private:
-  QGroupBox* widget_;
 };
 
 // ---- Buttons
@@ -274,12 +275,9 @@ QIcon KindIcon(const QWidget* w, ButtonKind kind) {
   return {};
 }
 
-class ButtonPeer : public Peer {
+class ButtonPeer : public PeerOn<QPushButton> {
  public:
-  ButtonPeer(Button& button, QWidget* parent)
-      : Peer(button, new QPushButton(parent)),
-        button_(button),
-        widget_(static_cast<QPushButton*>(Widget())) {
+  ButtonPeer(Button& button, QWidget* parent) : PeerOn(button, parent), button_(button) {
     widget_->setAutoDefault(false);
   }
   void Apply(Prop what) override {
@@ -302,15 +300,11 @@ class ButtonPeer : public Peer {
 
  private:
   Button& button_;
-  QPushButton* widget_;
 };
 
-class SpeedButtonPeer : public Peer {
+class SpeedButtonPeer : public PeerOn<QToolButton> {
  public:
-  SpeedButtonPeer(SpeedButton& button, QWidget* parent)
-      : Peer(button, new QToolButton(parent)),
-        button_(button),
-        widget_(static_cast<QToolButton*>(Widget())) {
+  SpeedButtonPeer(SpeedButton& button, QWidget* parent) : PeerOn(button, parent), button_(button) {
     widget_->setCheckable(true);
     widget_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
@@ -339,7 +333,6 @@ class SpeedButtonPeer : public Peer {
 
  private:
   SpeedButton& button_;
-  QToolButton* widget_;
 };
 
 template <typename Model, typename W>
@@ -723,12 +716,9 @@ class PopupWatcher : public QObject {
   std::function<void(bool shown)> changed_;
 };
 
-class ComboPeer : public Peer {
+class ComboPeer : public PeerOn<QComboBox> {
  public:
-  ComboPeer(ComboBox& combo, QWidget* parent)
-      : Peer(combo, new QComboBox(parent)),
-        combo_(combo),
-        widget_(static_cast<QComboBox*>(Widget())) {
+  ComboPeer(ComboBox& combo, QWidget* parent) : PeerOn(combo, parent), combo_(combo) {
     widget_->setInsertPolicy(QComboBox::NoInsert);
     // The user's choice from the list (the list is Qt's own popup window).
     QObject::connect(widget_, &QComboBox::activated, widget_, [this](int index) {
@@ -829,7 +819,6 @@ class ComboPeer : public Peer {
   }
 
   ComboBox& combo_;
-  QComboBox* widget_;
   QWidget* popup_ = nullptr;
   bool pressing_ = false;
   bool syncing_ = false;
@@ -1020,12 +1009,9 @@ class ScrolledListPeer : public Peer {
 // ---- Gauge, image, media host
 // ---------------------------------------------------------------------
 
-class GaugePeer : public Peer {
+class GaugePeer : public PeerOn<QProgressBar> {
  public:
-  GaugePeer(Gauge& gauge, QWidget* parent)
-      : Peer(gauge, new QProgressBar(parent)),
-        gauge_(gauge),
-        widget_(static_cast<QProgressBar*>(Widget())) {
+  GaugePeer(Gauge& gauge, QWidget* parent) : PeerOn(gauge, parent), gauge_(gauge) {
     widget_->setAlignment(Qt::AlignCenter);
     widget_->setTextVisible(true);
     widget_->setFormat(QStringLiteral("%p%"));
@@ -1040,13 +1026,11 @@ class GaugePeer : public Peer {
 
  private:
   Gauge& gauge_;
-  QProgressBar* widget_;
 };
 
-class ImagePeer : public Peer {
+class ImagePeer : public PeerOn<QLabel> {
  public:
-  ImagePeer(Image& image, QWidget* parent)
-      : Peer(image, new QLabel(parent)), image_(image), widget_(static_cast<QLabel*>(Widget())) {}
+  ImagePeer(Image& image, QWidget* parent) : PeerOn(image, parent), image_(image) {}
   void Apply(Prop what) override {
     ApplyCommon(what);
     switch (what) {
@@ -1064,7 +1048,6 @@ class ImagePeer : public Peer {
 
  private:
   Image& image_;
-  QLabel* widget_;
 };
 
 class MediaHostPeer : public Peer {
@@ -1079,79 +1062,67 @@ class PlainPeer : public Peer {
   PlainPeer(Control& control, QWidget* parent) : Peer(control, new QWidget(parent)) {}
 };
 
+// The peer P of a control whose model class is M.
+template <typename P, typename M>
+std::unique_ptr<Peer> Make(Control& control, QWidget* parent) {
+  return std::make_unique<P>(static_cast<M&>(control), parent);
+}
+
+// A scrolled list on the widget W, of a list whose model class is M.
+template <typename W, typename M>
+std::unique_ptr<Peer> MakeList(Control& control, QWidget* parent) {
+  return std::make_unique<ScrolledListPeer>(control, new W(static_cast<M&>(control), parent));
+}
+
 }  // namespace
 
 std::unique_ptr<Peer> MakePeer(Control& control, QWidget* parent) {
-  std::unique_ptr<Peer> peer;
   switch (control.Kind()) {
     case ControlKind::kLabel:
-      peer = std::make_unique<LabelPeer>(static_cast<Label&>(control), parent);
-      break;
+      return Make<LabelPeer, Label>(control, parent);
     case ControlKind::kButton:
     case ControlKind::kBitBtn:
-      peer = std::make_unique<ButtonPeer>(static_cast<Button&>(control), parent);
-      break;
+      return Make<ButtonPeer, Button>(control, parent);
     case ControlKind::kSpeedButton:
-      peer = std::make_unique<SpeedButtonPeer>(static_cast<SpeedButton&>(control), parent);
-      break;
+      return Make<SpeedButtonPeer, SpeedButton>(control, parent);
     case ControlKind::kCheckBox:
-      peer =
-          std::make_unique<CheckPeer<CheckBox, QCheckBox>>(static_cast<CheckBox&>(control), parent);
-      break;
+      return Make<CheckPeer<CheckBox, QCheckBox>, CheckBox>(control, parent);
     case ControlKind::kRadioButton:
-      peer = std::make_unique<CheckPeer<RadioButton, QRadioButton>>(
-          static_cast<RadioButton&>(control), parent);
-      break;
+      return Make<CheckPeer<RadioButton, QRadioButton>, RadioButton>(control, parent);
     case ControlKind::kGroupBox:
-      peer = std::make_unique<GroupBoxPeer>(static_cast<GroupBox&>(control), parent);
-      break;
+      return Make<GroupBoxPeer, GroupBox>(control, parent);
     case ControlKind::kPanel:
-      peer = std::make_unique<PanelPeer>(static_cast<Panel&>(control), parent);
-      break;
+      return Make<PanelPeer, Panel>(control, parent);
     case ControlKind::kEdit:
-      peer = std::make_unique<EditPeer>(static_cast<Edit&>(control), parent);
-      break;
+      return Make<EditPeer, Edit>(control, parent);
     case ControlKind::kMemo:
-      peer = std::make_unique<MemoPeer>(static_cast<Memo&>(control), parent);
-      break;
+      return Make<MemoPeer, Memo>(control, parent);
     case ControlKind::kSpinEdit:
-      peer = std::make_unique<SpinEditPeer>(static_cast<SpinEdit&>(control), parent);
-      break;
+      return Make<SpinEditPeer, SpinEdit>(control, parent);
     case ControlKind::kComboBox:
     case ControlKind::kDriveComboBox:
     case ControlKind::kFilterComboBox:
-      peer = std::make_unique<ComboPeer>(static_cast<ComboBox&>(control), parent);
-      break;
+      return Make<ComboPeer, ComboBox>(control, parent);
     case ControlKind::kListBox:
     case ControlKind::kDirectoryListBox:
     case ControlKind::kFileListBox:
-      peer = std::make_unique<ScrolledListPeer>(
-          control, new ListBoxWidget(static_cast<ListBox&>(control), parent));
-      break;
+      return MakeList<ListBoxWidget, ListBox>(control, parent);
     case ControlKind::kListView:
-      peer = std::make_unique<ScrolledListPeer>(
-          control, new ListViewWidget(static_cast<ListView&>(control), parent));
-      break;
+      return MakeList<ListViewWidget, ListView>(control, parent);
     case ControlKind::kGauge:
-      peer = std::make_unique<GaugePeer>(static_cast<Gauge&>(control), parent);
-      break;
+      return Make<GaugePeer, Gauge>(control, parent);
     case ControlKind::kImage:
-      peer = std::make_unique<ImagePeer>(static_cast<Image&>(control), parent);
-      break;
+      return Make<ImagePeer, Image>(control, parent);
     case ControlKind::kMediaHost:
-      peer = std::make_unique<MediaHostPeer>(static_cast<MediaHost&>(control), parent);
-      break;
+      return Make<MediaHostPeer, MediaHost>(control, parent);
     case ControlKind::kDbGrid:
-      peer = MakeGridPeer(static_cast<DbGrid&>(control), parent);
-      break;
+      return MakeGridPeer(static_cast<DbGrid&>(control), parent);
     case ControlKind::kDbEdit:
-      peer = std::make_unique<DbEditPeer>(static_cast<DbEdit&>(control), parent);
-      break;
+      return Make<DbEditPeer, DbEdit>(control, parent);
     case ControlKind::kForm:
-      peer = std::make_unique<PlainPeer>(control, parent);
-      break;
+      return std::make_unique<PlainPeer>(control, parent);
   }
-  return peer;
+  return nullptr;
 }
 
 }  // namespace ui::qt
