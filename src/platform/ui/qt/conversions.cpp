@@ -54,6 +54,18 @@ QColor ToQColor(Color color) {
   return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
+Qt::Alignment ToQtAlignment(Alignment alignment) {
+  switch (alignment) {
+    case Alignment::kRight:
+      return Qt::AlignRight;
+    case Alignment::kCenter:
+      return Qt::AlignHCenter;
+    case Alignment::kLeft:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
 QFont ToQFont(const Font& font) {
   QFont q(text::LowerCase(font.name) == "arial" ? QStringLiteral("Liberation Sans")
                                                 : QStringLiteral("DejaVu Sans"));

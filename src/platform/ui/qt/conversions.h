@@ -22,6 +22,9 @@ std::string WithoutAccelerators(std::string_view caption);
 // A BGR colour of the model (0x00BBGGRR); a system colour (high bit set) by its index.
 QColor ToQColor(Color color);
 
+// A text's alignment across its box.
+Qt::Alignment ToQtAlignment(Alignment alignment);
+
 // "Arial" is Liberation Sans, every other name DejaVu Sans; the size is in pixels.
 QFont ToQFont(const Font& font);
 

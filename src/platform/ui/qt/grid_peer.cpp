@@ -17,22 +17,6 @@
 
 namespace ui::qt {
 
-namespace {
-
-Qt::Alignment ToQtAlignment(Alignment a) {
-  switch (a) {
-    case Alignment::kRight:
-      return Qt::AlignRight;
-    case Alignment::kCenter:
-      return Qt::AlignHCenter;
-    case Alignment::kLeft:
-      break;
-  }
-  return Qt::AlignLeft;
-}
-
-}  // namespace
-
 QFont TitleFontFor(const QFont& base, const QString& text, int width) {
   QFont font = base;
   if (QFontMetrics(font).horizontalAdvance(text) <= width)

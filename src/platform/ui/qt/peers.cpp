@@ -48,18 +48,6 @@ bool TakesInput(const Control& c) {
   return c.OwnerForm().AcceptsInput() && c.Showing() && c.EnabledWithParents();
 }
 
-Qt::Alignment ToQtAlignment(Alignment a) {
-  switch (a) {
-    case Alignment::kRight:
-      return Qt::AlignRight;
-    case Alignment::kCenter:
-      return Qt::AlignHCenter;
-    case Alignment::kLeft:
-      break;
-  }
-  return Qt::AlignLeft;
-}
-
 QPixmap ToPixmap(const Picture& picture) {
   if (picture.Empty() ||
       picture.rgb.size() < static_cast<size_t>(picture.width) * picture.height * 3) {
@@ -173,14 +161,28 @@ void Peer::SetColors(QWidget* widget, bool fill, Color background, Color text, b
   widget->setAutoFillBackground(fill);
 }
 
+void Peer::SetColors(QWidget* widget, bool fill, const Control& control, bool base_role) {
+  SetColors(widget, fill, control.GetColor(), control.GetFont().color, base_role);
+}
+
 namespace {
+
+// A peer on a widget of the kind W that it makes on the parent.
+template <typename W>
+class PeerOn : public Peer {
+ public:
+  PeerOn(Control& control, QWidget* parent)
+      : Peer(control, new W(parent)), widget_(static_cast<W*>(Widget())) {}
+
+ protected:
+  W* const widget_;
+};
 
 // ---- Label, panel, group box ------------------------------------------------------------------
 
-class LabelPeer : public Peer {
+class LabelPeer : public PeerOn<QLabel> {
  public:
-  LabelPeer(Label& label, QWidget* parent)
-      : Peer(label, new QLabel(parent)), label_(label), widget_(static_cast<QLabel*>(Widget())) {
+  LabelPeer(Label& label, QWidget* parent) : PeerOn(label, parent), label_(label) {
     widget_->setTextFormat(Qt::PlainText);
   }
   void Apply(Prop what) override {
@@ -196,8 +198,7 @@ class LabelPeer : public Peer {
       case Prop::kColor:
       case Prop::kFont:
         ApplyCommon(what);
-        SetColors(widget_, OwnBackground(label_) && !label_.Transparent(), label_.GetColor(),
-                  label_.GetFont().color, false);
+        SetColors(widget_, OwnBackground(label_) && !label_.Transparent(), label_, false);
         break;
       default:
         ApplyCommon(what);
@@ -206,13 +207,11 @@ class LabelPeer : public Peer {
 
  private:
   Label& label_;
-  QLabel* widget_;
 };
 
-class PanelPeer : public Peer {
+class PanelPeer : public PeerOn<QLabel> {
  public:
-  PanelPeer(Panel& panel, QWidget* parent)
-      : Peer(panel, new QLabel(parent)), widget_(static_cast<QLabel*>(Widget())) {
+  PanelPeer(Panel& panel, QWidget* parent) : PeerOn(panel, parent) {
     widget_->setTextFormat(Qt::PlainText);
     widget_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     widget_->setLineWidth(1);
@@ -227,21 +226,17 @@ class PanelPeer : public Peer {
       case Prop::kColor:
       case Prop::kFont:
         ApplyCommon(what);
-        SetColors(widget_, true, c.GetColor(), c.GetFont().color, false);
+        SetColors(widget_, true, c, false);
         break;
       default:
         ApplyCommon(what);
     }
   }
-
- private:
-  QLabel* widget_;
 };
 
-class GroupBoxPeer : public Peer {
+class GroupBoxPeer : public PeerOn<QGroupBox> {
  public:
-  GroupBoxPeer(GroupBox& box, QWidget* parent)
-      : Peer(box, new QGroupBox(parent)), widget_(static_cast<QGroupBox*>(Widget())) {}
+  GroupBoxPeer(GroupBox& box, QWidget* parent) : PeerOn(box, parent) {}
   void Apply(Prop what) override {
     const Control& c = GetControl();
     switch (what) {
@@ -251,15 +246,12 @@ class GroupBoxPeer : public Peer {
       case Prop::kColor:
       case Prop::kFont:
         ApplyCommon(what);
-        SetColors(widget_, OwnBackground(c), c.GetColor(), c.GetFont().color, false);
+        SetColors(widget_, OwnBackground(c), c, false);
         break;
       default:
         ApplyCommon(what);
     }
   }
-
- private:
-  QGroupBox* widget_;
 };
 
 // ---- Buttons
@@ -283,12 +275,9 @@ QIcon KindIcon(const QWidget* w, ButtonKind kind) {
   return {};
 }
 
-class ButtonPeer : public Peer {
+class ButtonPeer : public PeerOn<QPushButton> {
  public:
-  ButtonPeer(Button& button, QWidget* parent)
-      : Peer(button, new QPushButton(parent)),
-        button_(button),
-        widget_(static_cast<QPushButton*>(Widget())) {
+  ButtonPeer(Button& button, QWidget* parent) : PeerOn(button, parent), button_(button) {
     widget_->setAutoDefault(false);
   }
   void Apply(Prop what) override {
@@ -311,15 +300,11 @@ class ButtonPeer : public Peer {
 
  private:
   Button& button_;
-  QPushButton* widget_;
 };
 
-class SpeedButtonPeer : public Peer {
+class SpeedButtonPeer : public PeerOn<QToolButton> {
  public:
-  SpeedButtonPeer(SpeedButton& button, QWidget* parent)
-      : Peer(button, new QToolButton(parent)),
-        button_(button),
-        widget_(static_cast<QToolButton*>(Widget())) {
+  SpeedButtonPeer(SpeedButton& button, QWidget* parent) : PeerOn(button, parent), button_(button) {
     widget_->setCheckable(true);
     widget_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   }
@@ -348,7 +333,6 @@ class SpeedButtonPeer : public Peer {
 
  private:
   SpeedButton& button_;
-  QToolButton* widget_;
 };
 
 template <typename Model, typename W>
@@ -369,7 +353,7 @@ class CheckPeer : public Peer {
       case Prop::kColor:
       case Prop::kFont:
         ApplyCommon(what);
-        SetColors(widget_, OwnBackground(model_), model_.GetColor(), model_.GetFont().color, false);
+        SetColors(widget_, OwnBackground(model_), model_, false);
         break;
       default:
         ApplyCommon(what);
@@ -391,6 +375,18 @@ void ShowSelection(QLineEdit* edit, const TextBox& box) {
   } else {
     edit->setCursorPosition(box.SelStart());
   }
+}
+
+// A press puts the caret at `pos` and keeps it as the anchor; a drag (`extend`) selects from
+// the anchor to `pos`.
+void SelectTo(TextBox& box, int& anchor, int pos, bool extend) {
+  if (!extend) {
+    anchor = pos;
+    box.SetSelStart(pos);
+    return;
+  }
+  box.SetSelStart(std::min(anchor, pos));
+  box.SetSelLength(std::abs(pos - anchor));
 }
 
 class EditPeer : public Peer {
@@ -422,7 +418,7 @@ class EditPeer : public Peer {
         break;
       case Prop::kColor:
       case Prop::kFont:
-        SetColors(edit, false, box.GetColor(), box.GetFont().color, true);
+        SetColors(edit, false, box, true);
         break;
       default:
         break;
@@ -441,14 +437,7 @@ class EditPeer : public Peer {
   void PlaceCaret(QPoint client, bool extend) {
     if (!box_.Focused() || !TakesInput(box_))
       return;
-    const int pos = edit_->cursorPositionAt(client);
-    if (!extend) {
-      anchor_ = pos;
-      box_.SetSelStart(pos);
-      return;
-    }
-    box_.SetSelStart(std::min(anchor_, pos));
-    box_.SetSelLength(std::abs(pos - anchor_));
+    SelectTo(box_, anchor_, edit_->cursorPositionAt(client), extend);
   }
 
   TextBox& box_;
@@ -472,7 +461,7 @@ class DbEditPeer : public Peer {
         break;
       case Prop::kColor:
       case Prop::kFont:
-        SetColors(edit_, false, c.GetColor(), c.GetFont().color, true);
+        SetColors(edit_, false, c, true);
         break;
       default:
         break;
@@ -570,7 +559,7 @@ class MemoPeer : public Peer {
         break;
       case Prop::kColor:
       case Prop::kFont:
-        SetColors(edit_, false, memo_.GetColor(), memo_.GetFont().color, true);
+        SetColors(edit_, false, memo_, true);
         ShowAlignment();
         break;
       case Prop::kFocus:
@@ -629,13 +618,7 @@ class MemoPeer : public Peer {
       return;
     QPoint in_viewport = edit_->viewport()->mapFrom(edit_, client);
     const int pos = ToModelPos(memo_.Text(), edit_->cursorForPosition(in_viewport).position());
-    if (!extend) {
-      anchor_ = pos;
-      memo_.SetSelStart(pos);
-      return;
-    }
-    memo_.SetSelStart(std::min(anchor_, pos));
-    memo_.SetSelLength(std::abs(pos - anchor_));
+    SelectTo(memo_, anchor_, pos, extend);
   }
 
   Memo& memo_;
@@ -733,12 +716,9 @@ class PopupWatcher : public QObject {
   std::function<void(bool shown)> changed_;
 };
 
-class ComboPeer : public Peer {
+class ComboPeer : public PeerOn<QComboBox> {
  public:
-  ComboPeer(ComboBox& combo, QWidget* parent)
-      : Peer(combo, new QComboBox(parent)),
-        combo_(combo),
-        widget_(static_cast<QComboBox*>(Widget())) {
+  ComboPeer(ComboBox& combo, QWidget* parent) : PeerOn(combo, parent), combo_(combo) {
     widget_->setInsertPolicy(QComboBox::NoInsert);
     // The user's choice from the list (the list is Qt's own popup window).
     QObject::connect(widget_, &QComboBox::activated, widget_, [this](int index) {
@@ -787,7 +767,7 @@ class ComboPeer : public Peer {
       }
       case Prop::kColor:
       case Prop::kFont:
-        SetColors(widget_, false, combo_.GetColor(), combo_.GetFont().color, true);
+        SetColors(widget_, false, combo_, true);
         if (widget_->lineEdit() != nullptr)
           widget_->lineEdit()->setFont(ToQFont(combo_.GetFont()));
         break;
@@ -839,133 +819,139 @@ class ComboPeer : public Peer {
   }
 
   ComboBox& combo_;
-  QComboBox* widget_;
   QWidget* popup_ = nullptr;
   bool pressing_ = false;
   bool syncing_ = false;
 };
 
-// A list box painted from the model: the first line is TopIndex, each ItemHeight high,
-// so a point means the same item to the model and to the eye.
-class ListBoxWidget : public QWidget {
+// A list painted from its model under a vertical scroll bar of its own: the bar shows the
+// model's first shown line and moves it; around the items a grey border, and the focus frame
+// while the list has the focus. The kinds say where the bar stands and paint the items.
+class ScrolledList : public QWidget {
  public:
-  ListBoxWidget(ListBox& list, QWidget* parent)
-      : QWidget(parent), list_(list), bar_(new QScrollBar(Qt::Vertical, this)) {
+  ScrolledList(Control& control, QWidget* parent)
+      : QWidget(parent), control_(control), bar_(new QScrollBar(Qt::Vertical, this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     bar_->setFocusPolicy(Qt::NoFocus);
     QObject::connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
-      if (!syncing_ && value != list_.TopIndex() && TakesInput(list_))
-        list_.SetTopIndex(value);
+      if (!syncing_ && value != Top() && TakesInput(control_))
+        SetTop(value);
       update();
     });
   }
+  // Brings the scroll bar to the model's and paints again.
   void Sync() {
     syncing_ = true;
-    const int max_top = std::max(0, list_.Count() - list_.VisibleItemCount());
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // Inside the focus frame.
-    bar_->setGeometry(width() - extent - kFocusFrameWidth, kFocusFrameWidth, extent,
-                      std::max(0, height() - 2 * kFocusFrameWidth));
-    bar_->setRange(0, max_top);
-    bar_->setPageStep(list_.VisibleItemCount());
-    bar_->setValue(list_.TopIndex());
-    bar_->setVisible(max_top > 0);
+    const BarPlace place = PlaceOfBar();
+    bar_->setGeometry(place.geometry);
+    bar_->setRange(0, place.max_top);
+    bar_->setPageStep(place.page);
+    bar_->setValue(Top());
+    bar_->setVisible(place.shown);
     syncing_ = false;
     update();
   }
 
  protected:
+  struct BarPlace {
+    QRect geometry;
+    int max_top = 0;
+    int page = 0;
+    bool shown = false;
+  };
+  virtual BarPlace PlaceOfBar() const = 0;
+  // The model's first shown line (an item, or a row of items).
+  virtual int Top() const = 0;
+  virtual void SetTop(int top) = 0;
+  virtual void PaintItems(QPainter& p) = 0;
+
+  // An item: `mark` filled navy while it is selected and framed while it has the focus, its
+  // text drawn in `area`.
+  void PaintItem(QPainter& p, QRect mark, QRect area, int flags, const QString& text, bool selected,
+                 bool focus) {
+    if (selected)
+      p.fillRect(mark, QColor(0, 0, 128));
+    p.setPen(selected ? QColor(255, 255, 255) : ToQColor(control_.GetFont().color));
+    p.drawText(area, flags, text);
+    if (focus && control_.Focused())
+      DrawFocusRect(p, mark, selected);
+  }
+  const QScrollBar* Bar() const { return bar_; }
+
   void resizeEvent(QResizeEvent*) override { Sync(); }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), ToQColor(list_.GetColor()));
-    p.setFont(ToQFont(list_.GetFont()));
+    p.fillRect(rect(), ToQColor(control_.GetColor()));
+    p.setFont(ToQFont(control_.GetFont()));
+    PaintItems(p);
+    p.setPen(QColor(130, 135, 144));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (control_.Focused())
+      DrawFocusFrame(p, rect(), ToQColor(control_.GetColor()));
+  }
+
+ private:
+  Control& control_;
+  QScrollBar* bar_;
+  bool syncing_ = false;
+};
+
+// A list box: the first line is TopIndex, each ItemHeight high, so a point means the same item
+// to the model and to the eye.
+class ListBoxWidget : public ScrolledList {
+ public:
+  ListBoxWidget(ListBox& list, QWidget* parent) : ScrolledList(list, parent), list_(list) {}
+
+ protected:
+  BarPlace PlaceOfBar() const override {
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int max_top = std::max(0, list_.Count() - list_.VisibleItemCount());
+    // Inside the focus frame.
+    return {.geometry = QRect(width() - extent - kFocusFrameWidth, kFocusFrameWidth, extent,
+                              std::max(0, height() - 2 * kFocusFrameWidth)),
+            .max_top = max_top,
+            .page = list_.VisibleItemCount(),
+            .shown = max_top > 0};
+  }
+  int Top() const override { return list_.TopIndex(); }
+  void SetTop(int top) override { list_.SetTopIndex(top); }
+  void PaintItems(QPainter& p) override {
     const int h = list_.ItemHeight();
-    const int right = bar_->isVisible() ? bar_->x() : width();
+    const int right = Bar()->isVisible() ? Bar()->x() : width();
     const text::LineList& items = list_.Items();
     for (int i = list_.TopIndex(), y = 0; i < static_cast<int>(items.size()) && y < height();
          ++i, y += h) {
       QRect row(0, y, right, h);
       const bool selected = i == list_.ItemIndex();
-      if (selected)
-        p.fillRect(row, QColor(0, 0, 128));
-      p.setPen(selected ? QColor(255, 255, 255) : ToQColor(list_.GetFont().color));
-      p.drawText(row.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                 ToQString(items[i]));
       // The focus is on the selected item, or on the top one while none is selected.
       const bool focus_item = selected || (list_.ItemIndex() < 0 && i == list_.TopIndex());
-      if (focus_item && list_.Focused())
-        DrawFocusRect(p, row, selected);
+      PaintItem(p, row, row.adjusted(2, 0, -2, 0),
+                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ToQString(items[i]),
+                selected, focus_item);
     }
-    p.setPen(QColor(130, 135, 144));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (list_.Focused())
-      DrawFocusFrame(p, rect(), ToQColor(list_.GetColor()));
   }
 
  private:
   ListBox& list_;
-  QScrollBar* bar_;
-  bool syncing_ = false;
-};
-
-class ListBoxPeer : public Peer {
- public:
-  ListBoxPeer(ListBox& list, QWidget* parent)
-      : Peer(list, new ListBoxWidget(list, parent)),
-        widget_(static_cast<ListBoxWidget*>(Widget())) {}
-  void Apply(Prop what) override {
-    ApplyCommon(what);
-    switch (what) {
-      case Prop::kItems:
-      case Prop::kItemIndex:
-      case Prop::kOptions:
-      case Prop::kFont:
-      case Prop::kColor:
-      case Prop::kFocus:
-        widget_->Sync();
-        break;
-      default:
-        break;
-    }
-  }
-
- private:
-  ListBoxWidget* widget_;
 };
 
 // Large icons in cells of the model's size, in rows from the model's top row; the scroll
 // bar takes the width the model keeps for it.
-class ListViewWidget : public QWidget {
+class ListViewWidget : public ScrolledList {
  public:
-  ListViewWidget(ListView& view, QWidget* parent)
-      : QWidget(parent), view_(view), bar_(new QScrollBar(Qt::Vertical, this)) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    bar_->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
-      if (!syncing_ && value != view_.TopRow() && TakesInput(view_))
-        view_.SetTopRow(value);
-      update();
-    });
-  }
-  void Sync() {
-    syncing_ = true;
-    const int w = ListView::kScrollBarWidth;
-    bar_->setGeometry(view_.ClientWidth() - w, 0, w, view_.ClientHeight());
-    bar_->setRange(0, view_.MaxTopRow());
-    bar_->setPageStep(view_.VisibleRows());
-    bar_->setValue(view_.TopRow());
-    bar_->setVisible(view_.ScrollBarShown());
-    syncing_ = false;
-    update();
-  }
+  ListViewWidget(ListView& view, QWidget* parent) : ScrolledList(view, parent), view_(view) {}
 
  protected:
-  void resizeEvent(QResizeEvent*) override { Sync(); }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.fillRect(rect(), ToQColor(view_.GetColor()));
-    p.setFont(ToQFont(view_.GetFont()));
+  BarPlace PlaceOfBar() const override {
+    const int w = ListView::kScrollBarWidth;
+    return {.geometry = QRect(view_.ClientWidth() - w, 0, w, view_.ClientHeight()),
+            .max_top = view_.MaxTopRow(),
+            .page = view_.VisibleRows(),
+            .shown = view_.ScrollBarShown()};
+  }
+  int Top() const override { return view_.TopRow(); }
+  void SetTop(int top) override { view_.SetTopRow(top); }
+  void PaintItems(QPainter& p) override {
     const int columns = view_.Columns();
     const QIcon icon = style()->standardIcon(QStyle::SP_FileIcon);
     const std::vector<ListView::Item>& items = view_.Items();
@@ -983,32 +969,22 @@ class ListViewWidget : public QWidget {
       const QString text = ToQString(items[i].caption);
       const QRect text_rect = p.boundingRect(caption, flags, text).adjusted(-1, 0, 1, 0);
       const bool selected = i == view_.ItemIndex();
-      if (selected)
-        p.fillRect(text_rect, QColor(0, 0, 128));
-      p.setPen(selected ? QColor(255, 255, 255) : ToQColor(view_.GetFont().color));
-      p.drawText(caption, flags, text);
       // The focus is on the selected item, or on the first one while none is selected.
       const bool focus_item = selected || (view_.ItemIndex() < 0 && i == 0);
-      if (focus_item && view_.Focused())
-        DrawFocusRect(p, text_rect, selected);
+      PaintItem(p, text_rect, caption, flags, text, selected, focus_item);
     }
-    p.setPen(QColor(130, 135, 144));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (view_.Focused())
-      DrawFocusFrame(p, rect(), ToQColor(view_.GetColor()));
   }
 
  private:
   ListView& view_;
-  QScrollBar* bar_;
-  bool syncing_ = false;
 };
 
-class ListViewPeer : public Peer {
+// The peer of either list: what changes the items, the selection, the size or the looks
+// brings the scroll bar to the model's and paints again.
+class ScrolledListPeer : public Peer {
  public:
-  ListViewPeer(ListView& view, QWidget* parent)
-      : Peer(view, new ListViewWidget(view, parent)),
-        widget_(static_cast<ListViewWidget*>(Widget())) {}
+  ScrolledListPeer(Control& control, ScrolledList* widget)
+      : Peer(control, widget), widget_(widget) {}
   void Apply(Prop what) override {
     ApplyCommon(what);
     switch (what) {
@@ -1016,6 +992,7 @@ class ListViewPeer : public Peer {
       case Prop::kItemIndex:
       case Prop::kOptions:
       case Prop::kBounds:
+      case Prop::kFont:
       case Prop::kColor:
       case Prop::kFocus:
         widget_->Sync();
@@ -1026,18 +1003,15 @@ class ListViewPeer : public Peer {
   }
 
  private:
-  ListViewWidget* widget_;
+  ScrolledList* widget_;
 };
 
 // ---- Gauge, image, media host
 // ---------------------------------------------------------------------
 
-class GaugePeer : public Peer {
+class GaugePeer : public PeerOn<QProgressBar> {
  public:
-  GaugePeer(Gauge& gauge, QWidget* parent)
-      : Peer(gauge, new QProgressBar(parent)),
-        gauge_(gauge),
-        widget_(static_cast<QProgressBar*>(Widget())) {
+  GaugePeer(Gauge& gauge, QWidget* parent) : PeerOn(gauge, parent), gauge_(gauge) {
     widget_->setAlignment(Qt::AlignCenter);
     widget_->setTextVisible(true);
     widget_->setFormat(QStringLiteral("%p%"));
@@ -1052,13 +1026,11 @@ class GaugePeer : public Peer {
 
  private:
   Gauge& gauge_;
-  QProgressBar* widget_;
 };
 
-class ImagePeer : public Peer {
+class ImagePeer : public PeerOn<QLabel> {
  public:
-  ImagePeer(Image& image, QWidget* parent)
-      : Peer(image, new QLabel(parent)), image_(image), widget_(static_cast<QLabel*>(Widget())) {}
+  ImagePeer(Image& image, QWidget* parent) : PeerOn(image, parent), image_(image) {}
   void Apply(Prop what) override {
     ApplyCommon(what);
     switch (what) {
@@ -1076,7 +1048,6 @@ class ImagePeer : public Peer {
 
  private:
   Image& image_;
-  QLabel* widget_;
 };
 
 class MediaHostPeer : public Peer {
@@ -1091,77 +1062,67 @@ class PlainPeer : public Peer {
   PlainPeer(Control& control, QWidget* parent) : Peer(control, new QWidget(parent)) {}
 };
 
+// The peer P of a control whose model class is M.
+template <typename P, typename M>
+std::unique_ptr<Peer> Make(Control& control, QWidget* parent) {
+  return std::make_unique<P>(static_cast<M&>(control), parent);
+}
+
+// A scrolled list on the widget W, of a list whose model class is M.
+template <typename W, typename M>
+std::unique_ptr<Peer> MakeList(Control& control, QWidget* parent) {
+  return std::make_unique<ScrolledListPeer>(control, new W(static_cast<M&>(control), parent));
+}
+
 }  // namespace
 
 std::unique_ptr<Peer> MakePeer(Control& control, QWidget* parent) {
-  std::unique_ptr<Peer> peer;
   switch (control.Kind()) {
     case ControlKind::kLabel:
-      peer = std::make_unique<LabelPeer>(static_cast<Label&>(control), parent);
-      break;
+      return Make<LabelPeer, Label>(control, parent);
     case ControlKind::kButton:
     case ControlKind::kBitBtn:
-      peer = std::make_unique<ButtonPeer>(static_cast<Button&>(control), parent);
-      break;
+      return Make<ButtonPeer, Button>(control, parent);
     case ControlKind::kSpeedButton:
-      peer = std::make_unique<SpeedButtonPeer>(static_cast<SpeedButton&>(control), parent);
-      break;
+      return Make<SpeedButtonPeer, SpeedButton>(control, parent);
     case ControlKind::kCheckBox:
-      peer =
-          std::make_unique<CheckPeer<CheckBox, QCheckBox>>(static_cast<CheckBox&>(control), parent);
-      break;
+      return Make<CheckPeer<CheckBox, QCheckBox>, CheckBox>(control, parent);
     case ControlKind::kRadioButton:
-      peer = std::make_unique<CheckPeer<RadioButton, QRadioButton>>(
-          static_cast<RadioButton&>(control), parent);
-      break;
+      return Make<CheckPeer<RadioButton, QRadioButton>, RadioButton>(control, parent);
     case ControlKind::kGroupBox:
-      peer = std::make_unique<GroupBoxPeer>(static_cast<GroupBox&>(control), parent);
-      break;
+      return Make<GroupBoxPeer, GroupBox>(control, parent);
     case ControlKind::kPanel:
-      peer = std::make_unique<PanelPeer>(static_cast<Panel&>(control), parent);
-      break;
+      return Make<PanelPeer, Panel>(control, parent);
     case ControlKind::kEdit:
-      peer = std::make_unique<EditPeer>(static_cast<Edit&>(control), parent);
-      break;
+      return Make<EditPeer, Edit>(control, parent);
     case ControlKind::kMemo:
-      peer = std::make_unique<MemoPeer>(static_cast<Memo&>(control), parent);
-      break;
+      return Make<MemoPeer, Memo>(control, parent);
     case ControlKind::kSpinEdit:
-      peer = std::make_unique<SpinEditPeer>(static_cast<SpinEdit&>(control), parent);
-      break;
+      return Make<SpinEditPeer, SpinEdit>(control, parent);
     case ControlKind::kComboBox:
     case ControlKind::kDriveComboBox:
     case ControlKind::kFilterComboBox:
-      peer = std::make_unique<ComboPeer>(static_cast<ComboBox&>(control), parent);
-      break;
+      return Make<ComboPeer, ComboBox>(control, parent);
     case ControlKind::kListBox:
     case ControlKind::kDirectoryListBox:
     case ControlKind::kFileListBox:
-      peer = std::make_unique<ListBoxPeer>(static_cast<ListBox&>(control), parent);
-      break;
+      return MakeList<ListBoxWidget, ListBox>(control, parent);
     case ControlKind::kListView:
-      peer = std::make_unique<ListViewPeer>(static_cast<ListView&>(control), parent);
-      break;
+      return MakeList<ListViewWidget, ListView>(control, parent);
     case ControlKind::kGauge:
-      peer = std::make_unique<GaugePeer>(static_cast<Gauge&>(control), parent);
-      break;
+      return Make<GaugePeer, Gauge>(control, parent);
     case ControlKind::kImage:
-      peer = std::make_unique<ImagePeer>(static_cast<Image&>(control), parent);
-      break;
+      return Make<ImagePeer, Image>(control, parent);
     case ControlKind::kMediaHost:
-      peer = std::make_unique<MediaHostPeer>(static_cast<MediaHost&>(control), parent);
-      break;
+      return Make<MediaHostPeer, MediaHost>(control, parent);
     case ControlKind::kDbGrid:
-      peer = MakeGridPeer(static_cast<DbGrid&>(control), parent);
-      break;
+      return MakeGridPeer(static_cast<DbGrid&>(control), parent);
     case ControlKind::kDbEdit:
-      peer = std::make_unique<DbEditPeer>(static_cast<DbEdit&>(control), parent);
-      break;
+      return Make<DbEditPeer, DbEdit>(control, parent);
     case ControlKind::kForm:
-      peer = std::make_unique<PlainPeer>(control, parent);
-      break;
+      return std::make_unique<PlainPeer>(control, parent);
   }
-  return peer;
+  return nullptr;
 }
 
 }  // namespace ui::qt

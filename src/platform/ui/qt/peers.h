@@ -73,6 +73,8 @@ class Peer {
   void ApplyCommon(Prop what);
   // Background and text colours of a widget.
   static void SetColors(QWidget* widget, bool fill, Color background, Color text, bool base_role);
+  // The control's colour behind, its font's colour for the text.
+  static void SetColors(QWidget* widget, bool fill, const Control& control, bool base_role);
 
  private:
   Control* control_;

@@ -166,8 +166,8 @@ class FormPeer : public Peer {
         window_->setWindowTitle(ToQString(form_.Caption()));
         break;
       case Prop::kColor:
-        SetColors(window_, true, form_.GetColor(), form_.GetFont().color, false);
-        SetColors(window_->Client(), true, form_.GetColor(), form_.GetFont().color, false);
+        SetColors(window_, true, form_, false);
+        SetColors(window_->Client(), true, form_, false);
         break;
       case Prop::kFont:
         window_->setFont(ToQFont(form_.GetFont()));

@@ -87,4 +87,21 @@ bool GrabToPng(const ui::Form& form, std::string_view name) {
   return window->grab().save(path);
 }
 
+std::pair<int, int> InkColumns(const QImage& image, QRect area) {
+  int first = -1;
+  int last = -1;
+  for (int x = area.left(); x <= area.right(); ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      // Text: dark on the light boxes and titles.
+      if (image.pixelColor(x, y).lightness() < 110) {
+        if (first < 0)
+          first = x;
+        last = x;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
 }  // namespace qt_test

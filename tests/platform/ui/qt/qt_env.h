@@ -2,11 +2,14 @@
 // widgets of a form and to act inside a modal session.
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/ui/ui.h"
 
@@ -37,6 +40,9 @@ void WhenModal(ui::Form& form, std::function<void()> step);
 
 // Lets queued work run (posted calls of the backend, paints).
 void Settle();
+
+// The first and last pixel columns of `area` holding dark (text) pixels; {-1, -1} when none.
+std::pair<int, int> InkColumns(const QImage& image, QRect area);
 
 // Grabs the form's window into VEMKO_QT_PNG_DIR/qt_NAME.png; false when it failed.
 bool GrabToPng(const ui::Form& form, std::string_view name);
