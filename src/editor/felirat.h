@@ -25,7 +25,7 @@
 namespace shell {
 struct LayoutMenuStates;
 }
-namespace film {
+namespace film::sync {
 struct OverlayText;
 }
 
@@ -358,9 +358,9 @@ class TFelirat : public FeliratForm {
   // centred over the film area), and the shown ones in `color` where they stand over the film
   // area, in their labels' font, on a canvas of the film area's size.
   void HideOverlayLines();
-  void ShowOverlayLines(const film::OverlayText& laid);
-  std::vector<media::MediaPlayer::OverlayLine> OverlayLinesOverFilm(const film::OverlayText& text,
-                                                                    std::uint32_t color) const;
+  void ShowOverlayLines(const film::sync::OverlayText& laid);
+  std::vector<media::MediaPlayer::OverlayLine> OverlayLinesOverFilm(
+      const film::sync::OverlayText& text, std::uint32_t color) const;
   media::MediaPlayer::Canvas FilmAreaCanvas() const;
 
   // ---- Corrections and checks (editor/correction_commands.cpp) --------------------------------

@@ -165,11 +165,11 @@ void TFelirat::HideOverlayLines() {
     overlay->Hide();
 }
 
-void TFelirat::ShowOverlayLines(const film::OverlayText& laid) {
+void TFelirat::ShowOverlayLines(const film::sync::OverlayText& laid) {
   ui::Label* labels[] = {&st1, &st2, &st3};
   for (std::size_t k = 0; k < 3; ++k) {
     ui::Label& label = *labels[k];
-    const film::OverlayLabel& line = laid.labels[k];
+    const film::sync::OverlayLabel& line = laid.labels[k];
     if (line.text.empty()) {
       label.Hide();
       if (k == 2)
@@ -199,12 +199,12 @@ void TFelirat::ShowOverlayLines(const film::OverlayText& laid) {
 }
 
 std::vector<media::MediaPlayer::OverlayLine> TFelirat::OverlayLinesOverFilm(
-    const film::OverlayText& text, std::uint32_t color) const {
+    const film::sync::OverlayText& text, std::uint32_t color) const {
   std::vector<media::MediaPlayer::OverlayLine> layer;
   const ui::Label* labels[] = {&st1, &st2, &st3};
   for (std::size_t k = 0; k < 3; ++k) {
     const ui::Label& label = *labels[k];
-    const film::OverlayLabel& line = text.labels[k];
+    const film::sync::OverlayLabel& line = text.labels[k];
     if (!label.Visible() || line.text.empty())
       continue;
     const ui::Font& font = label.GetFont();

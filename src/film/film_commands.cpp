@@ -193,8 +193,8 @@ void FilmPlayer::PlayFilm() {
   f.ShowFilmPlaying(true);
   shell::InternalUpdateGuard internal(program_.state);
   Painter painter(*this);
-  const FilmTimeTable& table = TimeTable();
-  ShowOrJump(sync_, table, player_->CurrentPosition(), painter);
+  const sync::FilmTimeTable& table = TimeTable();
+  sync::ShowOrJump(sync_, table, player_->CurrentPosition(), painter);
 }
 
 void FilmPlayer::PauseFilm() {
@@ -234,7 +234,7 @@ void FilmPlayer::FilmToCurrentRow() {
     return;
   editor::TFelirat& f = *editor_;
   const int row = f.cds.RecNo();
-  const FilmTimeTable& table = TimeTable();
+  const sync::FilmTimeTable& table = TimeTable();
   player_->SetCurrentPosition(table.Start(row));
   WritePositionLabel(LabelPlace::kLeftWhereItIs);
   if (OverlayInUse()) {
@@ -246,11 +246,11 @@ void FilmPlayer::FilmToCurrentRow() {
         f.RunFilmTimer(false);
     }
     shell::InternalUpdateGuard internal(program_.state);
-    LoadCursor(sync_, table, row);
+    sync::LoadCursor(sync_, table, row);
     sync_.in_gap = false;
     if (overlay_on) {
       Painter painter(*this);
-      film::ShowOverlayRow(sync_, row, ShownMark::kMarkShown, painter);
+      sync::ShowOverlayRow(sync_, row, sync::ShownMark::kMarkShown, painter);
     }
     if (was_playing) {
       f.RunFilmTimer(true);
@@ -270,8 +270,9 @@ void FilmPlayer::TakeTimeFromFilm(TimeFromFilm taken) {
     shell::InternalUpdateGuard internal(program_.state);
     f.cds.Edit();
     if (TimeBase()) {
-      const int64_t ms =
-          taken.earlier_while_playing ? StartFromFilmMs(position, f.FilmTimerRunning()) : position;
+      const int64_t ms = taken.earlier_while_playing
+                             ? sync::StartFromFilmMs(position, f.FilmTimerRunning())
+                             : position;
       f.cds.SetValue(value_field, timecode::MsToTimeCode(ms));
       if (taken.hide_overlay)
         HideFilmOverlay();

@@ -136,7 +136,7 @@ bool FilmPlayer::ModalOverEditor() const {
 
 // ---- The film time table ----------------------------------------------------------------
 
-const FilmTimeTable& FilmPlayer::TimeTable() {
+const sync::FilmTimeTable& FilmPlayer::TimeTable() {
   if (editor_ == nullptr)
     return table_;
   const bool time_base = TimeBase();
@@ -146,21 +146,21 @@ const FilmTimeTable& FilmPlayer::TimeTable() {
   if (!table_out_of_date_ && time_base == built_time_base_ && (time_base || !rate_changed))
     return table_;
   const dataset::RowTable& rows = editor_->cds;
-  std::vector<RowSpan> spans;
+  std::vector<sync::RowSpan> spans;
   const int count = rows.Active() ? rows.ShownRowCount() : 0;
   spans.reserve(static_cast<std::size_t>(count));
   for (int row = 1; row <= count; ++row) {
-    spans.push_back(RowSpanOf(rows.Cell(row, field::kKezdes), rows.Cell(row, field::kBefejezes),
-                              time_base, rate));
+    spans.push_back(sync::RowSpanOf(rows.Cell(row, field::kKezdes),
+                                    rows.Cell(row, field::kBefejezes), time_base, rate));
   }
-  const RowSpan shown_before = table_.Row(sync_.row);
-  table_ = FilmTimeTable::FromRows(std::move(spans));
+  const sync::RowSpan shown_before = table_.Row(sync_.row);
+  table_ = sync::FilmTimeTable::FromRows(std::move(spans));
   table_out_of_date_ = false;
   built_time_base_ = time_base;
   built_rate_ = rate;
   // The cursor stays on its row, with that row's new times; the tick moves it on from there.
   // A shown row whose times changed (edited, or another row in its place) is shown afresh.
-  ReloadCursor(sync_, table_);
+  sync::ReloadCursor(sync_, table_);
   if ((sync_.shown || sync_.in_gap) && table_.Row(sync_.row) != shown_before) {
     sync_.shown = false;
     sync_.in_gap = false;
@@ -171,7 +171,7 @@ const FilmTimeTable& FilmPlayer::TimeTable() {
 
 void FilmPlayer::LoadFilmTimeTable() {
   MarkTableOutOfDate();
-  ResetCursor(sync_, TimeTable());
+  sync::ResetCursor(sync_, TimeTable());
 }
 
 // ---- The overlay --------------------------------------------------------------------------
@@ -197,7 +197,7 @@ bool FilmPlayer::PaintOverlayRow(int row) {
     HideFilmOverlay();
     return true;
   }
-  OverlayText laid = LayOutOverlayText(row_text);
+  sync::OverlayText laid = sync::LayOutOverlayText(row_text);
 
   f.ShowOverlayLines(laid);
 
@@ -219,9 +219,9 @@ void FilmPlayer::DrawOverlayLayer() {
     // gives them on the screen.
     ui::Screen& screen = program_.app.GetScreen();
     const std::string_view layout = shell::Word(program_.state.ScreenLayout);
-    const int pixels = editor::PointsToPixels(FullScreenFontPoints(layout));
-    for (const ScreenLine& line :
-         FullScreenLines(*overlay_, layout, screen.Width(), screen.Height())) {
+    const int pixels = editor::PointsToPixels(sync::FullScreenFontPoints(layout));
+    for (const sync::ScreenLine& line :
+         sync::FullScreenLines(*overlay_, layout, screen.Width(), screen.Height())) {
       layer.push_back(
           {line.text, line.left, line.top, pixels, "Arial", false, kFullScreenTextColor});
     }
@@ -292,7 +292,7 @@ void FilmPlayer::Timer2Timer() {
   }
   if (!facts_.info_read) {
     facts_.duration_ms = duration;
-    facts_.duration_text = FilmDurationText(player_->DurationString(), duration);
+    facts_.duration_text = sync::FilmDurationText(player_->DurationString(), duration);
     facts_.frame_count = timecode::MsToFrames(duration, Rate());
     facts_.frame_count_text = text::IntToStr(facts_.frame_count);
     facts_.info_read = true;
@@ -304,8 +304,8 @@ void FilmPlayer::Timer2Timer() {
     return;
   shell::InternalUpdateGuard internal(program_.state);
   Painter painter(*this);
-  const FilmTimeTable& table = TimeTable();
-  FilmTick(sync_, table, player_->CurrentPosition(), painter);
+  const sync::FilmTimeTable& table = TimeTable();
+  sync::FilmTick(sync_, table, player_->CurrentPosition(), painter);
 }
 
 void FilmPlayer::WritePositionLabel(LabelPlace place) {
@@ -313,8 +313,8 @@ void FilmPlayer::WritePositionLabel(LabelPlace place) {
     return;
   const std::string_view duration =
       facts_.duration_text.empty() ? std::string_view("n.a.") : facts_.duration_text;
-  editor_->ShowFilmPosition(PositionLabelText(TimeBase(), player_->CurrentPosition(), duration,
-                                              Rate(), facts_.frame_count_text));
+  editor_->ShowFilmPosition(sync::PositionLabelText(TimeBase(), player_->CurrentPosition(),
+                                                    duration, Rate(), facts_.frame_count_text));
   if (place == LabelPlace::kCentred)
     CentrePositionLabel();
 }
@@ -442,13 +442,13 @@ void FilmPlayer::EditingControlsEnabled() {
 void FilmPlayer::RowsMerged(int row) {
   if (!OverlayInUse() || player_ == nullptr)
     return;
-  const FilmTimeTable& table = TimeTable();
+  const sync::FilmTimeTable& table = TimeTable();
   const int64_t t = player_->CurrentPosition();
   if (table.Start(row) < t && t < table.End(row)) {
     shell::InternalUpdateGuard internal(program_.state);
     Painter painter(*this);
-    LoadCursor(sync_, table, row);
-    film::ShowOverlayRow(sync_, row, ShownMark::kMarkShown, painter);
+    sync::LoadCursor(sync_, table, row);
+    sync::ShowOverlayRow(sync_, row, sync::ShownMark::kMarkShown, painter);
   }
 }
 
@@ -490,7 +490,7 @@ void FilmPlayer::Reopen(const editor::HeldFilm& film) {
 void FilmPlayer::ShowOverlayRow(int row) {
   shell::InternalUpdateGuard internal(program_.state);
   Painter painter(*this);
-  film::ShowOverlayRow(sync_, row, ShownMark::kMarkShown, painter);
+  sync::ShowOverlayRow(sync_, row, sync::ShownMark::kMarkShown, painter);
 }
 
 std::unique_ptr<FilmHooks> MakeFilmPlayer(shell::Program& program, PlayerFactory make_player) {

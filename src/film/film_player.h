@@ -90,8 +90,8 @@ class FilmPlayer final : public FilmHooks, public editor::LayoutFilmPlayer {
   const std::string& PlayerError() const { return error_; }
 
   // The film time table and the sync cursor, brought up to date with the rows first.
-  const FilmTimeTable& TimeTable();
-  const FilmSync& Sync() const { return sync_; }
+  const sync::FilmTimeTable& TimeTable();
+  const sync::FilmSync& Sync() const { return sync_; }
   const FilmFacts& Facts() const { return facts_; }
 
   // The film timer's tick (every 100 ms while the film plays).
@@ -172,7 +172,7 @@ class FilmPlayer final : public FilmHooks, public editor::LayoutFilmPlayer {
 
  private:
   // The tick's and the cursor moves' view of the overlay.
-  class Painter final : public OverlayPainter {
+  class Painter final : public sync::OverlayPainter {
    public:
     explicit Painter(FilmPlayer& film) : film_(film) {}
     bool ShowRow(int row) override;
@@ -217,15 +217,15 @@ class FilmPlayer final : public FilmHooks, public editor::LayoutFilmPlayer {
   media::MediaPlayer* player_ = nullptr;  // owned by the editor's film parts
   std::string error_;
 
-  FilmTimeTable table_;
-  FilmSync sync_;
+  sync::FilmTimeTable table_;
+  sync::FilmSync sync_;
   bool table_out_of_date_ = true;
   bool built_time_base_ = false;
   timecode::FrameRate built_rate_{};
   FilmFacts facts_;
   PauseButton pause_after_read_ = PauseButton::kShown;
-  std::optional<OverlayText> overlay_;  // the row over the picture, as laid out
-  TFilmScreen* screen_ = nullptr;       // owned by the editor's film parts
+  std::optional<sync::OverlayText> overlay_;  // the row over the picture, as laid out
+  TFilmScreen* screen_ = nullptr;             // owned by the editor's film parts
   ui::Timer* enter_full_screen_ = nullptr;
   bool opening_ = false;  // a film is being opened: the film's timers wait
 };

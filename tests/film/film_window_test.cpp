@@ -401,7 +401,7 @@ TEST(FilmWindow, TheTimeTableFollowsEveryKindOfRowChange) {
   struct Case {
     const char* name;
     std::function<void(FilmRig&)> change;
-    std::vector<RowSpan> expected;
+    std::vector<sync::RowSpan> expected;
   };
   const auto set_start = [](FilmRig& rig, int row, const char* value) {
     rig.rows().SetRecNo(row);
@@ -479,8 +479,8 @@ TEST(FilmWindow, TheTimeTableFollowsEveryKindOfRowChange) {
     rig.TickAt(1500);
     c.change(rig);
     rig.TickAt(1600);
-    const FilmTimeTable& table = rig.film->TimeTable();
-    std::vector<RowSpan> spans;
+    const sync::FilmTimeTable& table = rig.film->TimeTable();
+    std::vector<sync::RowSpan> spans;
     for (int row = 1; row <= table.RowCount(); ++row)
       spans.push_back(table.Row(row));
     EXPECT_EQ(spans, c.expected) << c.name;
@@ -564,16 +564,16 @@ TEST(FilmWindow, TheTimeTableFollowsTheEditorsRowCommands) {
   const auto row_spans = [](FilmRig& rig) {
     const dataset::RowTable& t = rig.rows();
     const bool time_base = rig.editor().beosztas.Text() == "Time";
-    std::vector<RowSpan> spans;
+    std::vector<sync::RowSpan> spans;
     for (int row = 1; row <= t.ShownRowCount(); ++row) {
-      spans.push_back(RowSpanOf(t.Cell(row, field::kKezdes), t.Cell(row, field::kBefejezes),
-                                time_base, {25, 1}));
+      spans.push_back(sync::RowSpanOf(t.Cell(row, field::kKezdes), t.Cell(row, field::kBefejezes),
+                                      time_base, {25, 1}));
     }
     return spans;
   };
   const auto table_spans = [](FilmRig& rig) {
-    const FilmTimeTable& table = rig.film->TimeTable();
-    std::vector<RowSpan> spans;
+    const sync::FilmTimeTable& table = rig.film->TimeTable();
+    std::vector<sync::RowSpan> spans;
     for (int row = 1; row <= table.RowCount(); ++row)
       spans.push_back(table.Row(row));
     return spans;
@@ -586,11 +586,11 @@ TEST(FilmWindow, TheTimeTableFollowsTheEditorsRowCommands) {
     rig.program->state.CurrentTimeBase = "Time";
     rig.OpenFilm();
     rig.TickAt(1500);
-    const std::vector<RowSpan> before = table_spans(rig);
+    const std::vector<sync::RowSpan> before = table_spans(rig);
     ASSERT_EQ(before, row_spans(rig));
     c.run(rig);
     EXPECT_EQ(rig.driver.Verify(), "");
-    const std::vector<RowSpan> after = row_spans(rig);
+    const std::vector<sync::RowSpan> after = row_spans(rig);
     EXPECT_NE(after, before);  // the command changed the rows' times
     EXPECT_EQ(table_spans(rig), after);
   }
@@ -659,7 +659,7 @@ TEST(FilmWindow, TimesFromTheFilm) {
   EXPECT_EQ(rig.Cell(5, field::kBefejezes), "");
   EXPECT_EQ(f.cds.RecNo(), 5);
   // The table knows the new times at once.
-  EXPECT_EQ(rig.film->TimeTable().Row(1), (RowSpan{1234, 2345}));
+  EXPECT_EQ(rig.film->TimeTable().Row(1), (sync::RowSpan{1234, 2345}));
   EXPECT_EQ(rig.film->TimeTable().RowCount(), 5);
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/text/text.h"
 
-namespace film {
+namespace film::sync {
 
 namespace {
 
@@ -185,4 +185,4 @@ std::string PositionLabelText(bool time_base, int64_t position_ms, std::string_v
          std::string(frame_count_text);
 }
 
-}  // namespace film
+}  // namespace film::sync

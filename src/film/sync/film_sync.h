@@ -20,7 +20,7 @@
 
 #include "timecode/timecode.h"
 
-namespace film {
+namespace film::sync {
 
 // A row's start and end as the film sees them.
 struct RowSpan {
@@ -130,4 +130,4 @@ int64_t StartFromFilmMs(int64_t position_ms, bool playing);
 std::string PositionLabelText(bool time_base, int64_t position_ms, std::string_view duration_text,
                               timecode::FrameRate rate, std::string_view frame_count_text);
 
-}  // namespace film
+}  // namespace film::sync

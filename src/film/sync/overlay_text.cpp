@@ -1,6 +1,6 @@
 #include "film/sync/overlay_text.h"
 
-namespace film {
+namespace film::sync {
 
 namespace {
 
@@ -91,4 +91,4 @@ int FullScreenFontPoints(std::string_view screen_layout) {
   return 15;
 }
 
-}  // namespace film
+}  // namespace film::sync

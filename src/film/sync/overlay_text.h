@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace film {
+namespace film::sync {
 
 struct OverlayLabel {
   std::string text;  // empty: the label is hidden
@@ -54,4 +54,4 @@ std::vector<ScreenLine> FullScreenLines(const OverlayText& text, std::string_vie
 // 35 for "1280x1024", 25 for "1024x768", 15 otherwise.
 int FullScreenFontPoints(std::string_view screen_layout);
 
-}  // namespace film
+}  // namespace film::sync

@@ -9,7 +9,7 @@
 
 #include "film/sync/overlay_text.h"
 
-namespace film {
+namespace film::sync {
 namespace {
 
 // Remembers which row is over the picture (0: none).
@@ -274,4 +274,4 @@ TEST(OverlayText, FullScreenLinesStandWhereTheLayoutPutsThem) {
 }
 
 }  // namespace
-}  // namespace film
+}  // namespace film::sync
