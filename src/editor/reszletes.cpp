@@ -5,11 +5,11 @@
 #include "editor/felirat.h"
 #include "editor/rules/retime_rules.h"
 #include "editor/table_scopes.h"
+#include "platform/text/key_filters.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/scopes.h"
 #include "timecode/checks.h"
-#include "timecode/key_filters.h"
 #include "timecode/time_base.h"
 
 namespace editor {
@@ -110,7 +110,7 @@ void TReszletes::RB4Click() {
 }
 
 void TReszletes::Edit2KeyPress(char& key) {
-  key = timecode::DigitKeyFilter(key);
+  key = text::DigitKeyFilter(key);
 }
 
 void TReszletes::Emodositas2KeyPress(char& key) {
@@ -120,8 +120,8 @@ void TReszletes::Emodositas2KeyPress(char& key) {
     return;
   }
   key = Edit3.Text() == timecode::kTimeBaseTime
-            ? timecode::TimeKeyFilterAtCaret(key, Emodositas2.SelStart())
-            : timecode::DigitKeyFilter(key);
+            ? text::TimeKeyFilterAtCaret(key, Emodositas2.SelStart())
+            : text::DigitKeyFilter(key);
 }
 
 void TReszletes::cbKezdoClick() {

@@ -4,9 +4,9 @@
 #include "editor/felirat.h"
 #include "editor/rules/row_command_rules.h"
 #include "editor/table_scopes.h"
+#include "platform/text/key_filters.h"
 #include "shell/program.h"
 #include "shell/scopes.h"
-#include "timecode/key_filters.h"
 
 namespace editor {
 
@@ -87,7 +87,7 @@ void TFelirat::EugrasKeyPress(char& key) {
     BugrasClick();
     return;
   }
-  key = timecode::DigitKeyFilter(key);
+  key = text::DigitKeyFilter(key);
 }
 
 void TFelirat::BugrasClick() {

@@ -4,8 +4,8 @@
 
 #include "editor/felirat.h"
 #include "editor/rules/row_text.h"
+#include "platform/text/key_filters.h"
 #include "shell/program.h"
-#include "timecode/key_filters.h"
 #include "timecode/time_base.h"
 #include "timecode/timecode.h"
 
@@ -93,9 +93,9 @@ void TFelirat::kezdesKeyPress(char& key) {
     return;
   }
   key = beosztas.Text() == timecode::kTimeBaseTime
-            ? timecode::TimeKeyFilterAtCaret(key, kezdes.SelStart())
-            : timecode::DigitKeyFilter(key);
-  if (key == timecode::kEscape)
+            ? text::TimeKeyFilterAtCaret(key, kezdes.SelStart())
+            : text::DigitKeyFilter(key);
+  if (key == text::kEscape)
     kezdes.SetText(cds.Value(field::kKezdes));
   else
     Bertek.SetEnabled(true);
@@ -115,8 +115,8 @@ void TFelirat::befejezesKeyPress(char& key) {
     return;
   }
   key = beosztas.Text() == timecode::kTimeBaseTime
-            ? timecode::TimeKeyFilterAtCaret(key, befejezes.SelStart())
-            : timecode::DigitKeyFilter(key);
+            ? text::TimeKeyFilterAtCaret(key, befejezes.SelStart())
+            : text::DigitKeyFilter(key);
 }
 
 }  // namespace editor

@@ -10,11 +10,11 @@
 #include "formats/split.h"
 #include "platform/base/scope.h"
 #include "platform/desktop/atomic_writer.h"
+#include "platform/text/key_filters.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/scopes.h"
 #include "timecode/checks.h"
-#include "timecode/key_filters.h"
 #include "timecode/time_base.h"
 
 namespace editor {
@@ -106,8 +106,8 @@ void TFelirat::E4kezdoujKeyPress(char& key) {
     key = 0;
     return;
   }
-  key = beosztas.Text() == timecode::kTimeBaseTime ? timecode::TimeKeyFilter(key)
-                                                   : timecode::DigitKeyFilter(key);
+  key = beosztas.Text() == timecode::kTimeBaseTime ? text::TimeKeyFilter(key)
+                                                   : text::DigitKeyFilter(key);
 }
 
 void TFelirat::BvegrehajtClick() {

@@ -9,11 +9,11 @@
 #include "editor/rules/retime_rules.h"
 #include "editor/table_scopes.h"
 #include "film/film_hooks.h"
+#include "platform/text/key_filters.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/scopes.h"
 #include "timecode/checks.h"
-#include "timecode/key_filters.h"
 #include "timecode/time_base.h"
 
 namespace editor {
@@ -234,8 +234,8 @@ void TFelirat::EmodositasKeyPress(char& key) {
     return;
   }
   key = beosztas.Text() == timecode::kTimeBaseTime
-            ? timecode::TimeKeyFilterAtCaret(key, Emodositas.SelStart())
-            : timecode::DigitKeyFilter(key);
+            ? text::TimeKeyFilterAtCaret(key, Emodositas.SelStart())
+            : text::DigitKeyFilter(key);
 }
 
 // ---- The two windows --------------------------------------------------------------------------

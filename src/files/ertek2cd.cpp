@@ -5,10 +5,10 @@
 #include "files/fileneve.h"
 #include "files/join.h"
 #include "formats/join_rules.h"
+#include "platform/text/key_filters.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "timecode/checks.h"
-#include "timecode/key_filters.h"
 #include "timecode/time_base.h"
 
 namespace files {
@@ -62,9 +62,9 @@ void TErtek2cd::Edit2Change() {
 }
 
 void TErtek2cd::Edit2KeyPress(char& ch) {
-  const char passed = Edit4.Text() == timecode::kTimeBaseTime ? timecode::TimeKeyFilter(ch)
-                                                              : timecode::DigitKeyFilter(ch);
-  ch = passed == timecode::kEscape ? 0 : passed;
+  const char passed =
+      Edit4.Text() == timecode::kTimeBaseTime ? text::TimeKeyFilter(ch) : text::DigitKeyFilter(ch);
+  ch = passed == text::kEscape ? 0 : passed;
 }
 
 void TErtek2cd::E2cdfilenevClick() {

@@ -58,7 +58,7 @@ BoxButton AskYesNo(Program& program, std::string_view caption, std::string_view 
   return ShowPrepared(program, caption, line1, line2, BoxRole::kMessage);
 }
 
-void ShowNotice(Program& program, const timecode::Notice& notice) {
+void ShowNotice(Program& program, const text::Notice& notice) {
   ShowBox(program, notice.caption, notice.icon, notice.line1, notice.line2, kOkButton);
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/notice.h"
 #include "shell/state_words.h"
 #include "timecode/checks.h"
 
@@ -71,7 +72,7 @@ BoxButton AskYesNo(Program& program, std::string_view caption, std::string_view 
                    std::string_view line2 = {}, FirstAnswer first = FirstAnswer::kIgen);
 
 // A check's or a notice's message with the OK button only.
-void ShowNotice(Program& program, const timecode::Notice& notice);
+void ShowNotice(Program& program, const text::Notice& notice);
 // Shows the failed check's message; gives the check's verdict.
 bool ShowCheck(Program& program, const timecode::Check& check);
 

@@ -11,7 +11,7 @@ constexpr std::string_view kNoLeadingZero = "0-val nem kezdődhet az érték!";
 constexpr std::string_view kTooLarge = "Túl nagy időt ütött be!";
 
 Check Fail(std::string_view line1, std::string_view line2) {
-  return Check{false, Notice{"Hiba!", "hiba", std::string(line1), std::string(line2)}};
+  return Check{false, text::Notice{"Hiba!", "hiba", std::string(line1), std::string(line2)}};
 }
 
 bool HasLeadingZero(std::string_view s) {

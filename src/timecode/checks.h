@@ -8,22 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/notice.h"
+
 namespace timecode {
-
-// A message for the shared message window: caption, icon kind ("info", "kerdes", "hiba")
-// and two lines (the second may be empty).
-struct Notice {
-  std::string caption;
-  std::string icon;
-  std::string line1;
-  std::string line2;
-
-  bool operator==(const Notice&) const = default;
-};
 
 struct Check {
   bool ok = true;
-  std::optional<Notice> notice;  // set exactly when !ok
+  std::optional<text::Notice> notice;  // set exactly when !ok
 };
 
 // A time code of the right shape with hours 00-23 and minutes and seconds 00-59.

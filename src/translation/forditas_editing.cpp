@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/text/key_filters.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/state.h"
-#include "timecode/key_filters.h"
 #include "translation/forditas.h"
 #include "translation/rows/line_editing.h"
 
@@ -145,7 +145,7 @@ void TForditas::cdsFBeforeEdit() {
 }
 
 void TForditas::GridKeyPress(Side side, char& key) {
-  if (key == timecode::kEscape)
+  if (key == text::kEscape)
     return;
   const EditorSide editors = EditorsOf(*this, side);
   const int selected = editors.grid.SelectedIndex();
@@ -394,7 +394,7 @@ void TForditas::EfeMouseDown(ui::MouseButton, ui::ShiftState, int, int) {
 }
 
 void TForditas::EfeKeyPress(char& key) {
-  key = timecode::kEscape;
+  key = text::kEscape;
   Racsef.SetFocus();
 }
 
@@ -403,7 +403,7 @@ void TForditas::EffMouseDown(ui::MouseButton, ui::ShiftState, int, int) {
 }
 
 void TForditas::EffKeyPress(char& key) {
-  key = timecode::kEscape;
+  key = text::kEscape;
   Racsff.SetFocus();
 }
 

@@ -26,7 +26,7 @@ void ExpectChecks(const std::function<Check(const Case&)>& check, const std::vec
     } else {
       EXPECT_FALSE(result.ok);
       ASSERT_TRUE(result.notice.has_value());
-      EXPECT_EQ(*result.notice, (Notice{"Hiba!", "hiba", c.line1, c.line2}));
+      EXPECT_EQ(*result.notice, (text::Notice{"Hiba!", "hiba", c.line1, c.line2}));
     }
   }
 }

@@ -254,8 +254,8 @@ TEST(TranslationSideCheck, TheFirstFailingRowStopsTheCheckWithItsMessage) {
   }
   const SideCheck empty = CheckSideRows(std::vector<Row>{kBlank}, "Frame");
   ASSERT_TRUE(empty.notice);
-  EXPECT_EQ(*empty.notice, (timecode::Notice{"Ellenőrzés", "hiba", "Üres mező!",
-                                             "Kérem töltse fel a sort rendesen!"}));
+  EXPECT_EQ(*empty.notice, (text::Notice{"Ellenőrzés", "hiba", "Üres mező!",
+                                         "Kérem töltse fel a sort rendesen!"}));
 }
 
 }  // namespace

@@ -2,25 +2,25 @@
 
 #include <string>
 
-#include "timecode/key_filters.h"
+#include "platform/text/key_filters.h"
 #include "translation/rows/side_parse.h"
 
 namespace translation::rows {
 
 namespace {
 
-timecode::Notice TooLong(std::string_view what) {
+text::Notice TooLong(std::string_view what) {
   return {"Figyelmeztetés", "info", std::string(what), "A sor nem változott."};
 }
 
 }  // namespace
 
 bool IsTimeChar(char ch) {
-  return ch != 0 && timecode::kTimeKeyChars.find(ch) != std::string_view::npos;
+  return ch != 0 && text::kTimeKeyChars.find(ch) != std::string_view::npos;
 }
 
 bool IsFrameChar(char ch) {
-  return ch != 0 && timecode::kDigitKeyChars.find(ch) != std::string_view::npos;
+  return ch != 0 && text::kDigitKeyChars.find(ch) != std::string_view::npos;
 }
 
 std::optional<int> RedirectTarget(int column, char ch, std::string_view mode) {
@@ -41,9 +41,9 @@ std::optional<int> RedirectTarget(int column, char ch, std::string_view mode) {
 
 char FilterTimeEditorKey(char key, std::string_view mode) {
   if (mode == kTimeMode)
-    return timecode::TimeKeyFilter(key);
+    return text::TimeKeyFilter(key);
   if (mode == kFrameMode)
-    return timecode::DigitKeyFilter(key);
+    return text::DigitKeyFilter(key);
   return key;
 }
 

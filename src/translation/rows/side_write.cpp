@@ -26,10 +26,10 @@ timecode::Check CheckRow(const Row& row, std::string_view mode) {
   if (!row.start.empty() && !row.end.empty())
     return timecode::ValidateTwoFrameNumbers(row.start, row.end);
   return {.ok = false,
-          .notice = timecode::Notice{.caption = "Ellenőrzés",
-                                     .icon = "hiba",
-                                     .line1 = "Üres mező!",
-                                     .line2 = "Kérem töltse fel a sort rendesen!"}};
+          .notice = text::Notice{.caption = "Ellenőrzés",
+                                 .icon = "hiba",
+                                 .line1 = "Üres mező!",
+                                 .line2 = "Kérem töltse fel a sort rendesen!"}};
 }
 
 // A row with both times: the first row of an entry.

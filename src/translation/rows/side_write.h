@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/notice.h"
 #include "timecode/checks.h"
 #include "translation/rows/side_parse.h"
 
@@ -22,7 +23,7 @@ struct SideCheck {
   bool ok = true;
   // The failing row (from 0) and its message; unset when every row passed.
   std::size_t failed_row = 0;
-  std::optional<timecode::Notice> notice;
+  std::optional<text::Notice> notice;
 };
 
 // Checks the rows in order and stops at the first that fails. In Time mode a row with neither

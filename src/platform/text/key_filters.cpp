@@ -1,6 +1,6 @@
-#include "timecode/key_filters.h"
+#include "platform/text/key_filters.h"
 
-namespace timecode {
+namespace text {
 namespace {
 
 char Allow(std::string_view allowed, char key) {
@@ -26,4 +26,4 @@ char DigitKeyFilter(char key) {
   return Allow(kDigitKeyChars, key);
 }
 
-}  // namespace timecode
+}  // namespace text

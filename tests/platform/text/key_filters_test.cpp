@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "timecode/key_filters.h"
+#include "platform/text/key_filters.h"
 
-namespace timecode {
+namespace text {
 namespace {
 
 enum class Filter { kTime, kTimeAtCaret, kDigit };
@@ -69,4 +69,4 @@ TEST(KeyFilters, PassOrTurnIntoEscape) {
 }
 
 }  // namespace
-}  // namespace timecode
+}  // namespace text

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace timecode {
+namespace text {
 
 inline constexpr char kBackspace = 8;
 inline constexpr char kEscape = 27;
@@ -22,4 +22,4 @@ char TimeKeyFilterAtCaret(char key, int caret);
 // Lets digits and Backspace through.
 char DigitKeyFilter(char key);
 
-}  // namespace timecode
+}  // namespace text
