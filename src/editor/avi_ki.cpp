@@ -101,7 +101,7 @@ ui::Button& TAviKi::PurposeButton() {
 }
 
 void TAviKi::filelistbox2Click() {
-  e11.SetText(files::TextOfPath(filelistbox2.FileName().filename()));
+  e11.SetText(formats::TextOfPath(filelistbox2.FileName().filename()));
   if (!e11.Text().empty())
     PurposeButton().SetEnabled(true);
 }

@@ -98,7 +98,7 @@ void TFelirat::SetRowText1(std::string_view text, const RowWrite& how) {
 }
 
 std::string_view TFelirat::MainTextAfterMax2(std::string_view text) const {
-  return Max2.Checked() && text.starts_with('|') ? files::WithoutLeadingBreaks(text) : text;
+  return Max2.Checked() && text.starts_with('|') ? formats::WithoutLeadingBreaks(text) : text;
 }
 
 bool TFelirat::FitsMainText(std::string_view text) const {

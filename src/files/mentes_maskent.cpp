@@ -16,6 +16,16 @@
 
 namespace files {
 
+using formats::ExportFormat;
+using formats::ExportFormats;
+using formats::ExportHandling;
+using formats::ExportRow;
+using formats::FindExportFormat;
+using formats::FrameRowsToTimeRows;
+using formats::kNotProgrammedCaption;
+using formats::kNotProgrammedMessage;
+using formats::ShownPath;
+
 namespace {
 
 constexpr char kEscape = 27;

@@ -25,6 +25,21 @@
 
 namespace files {
 
+using formats::ClassifyReadLine;
+using formats::IsEditorKind;
+using formats::kFrameKind;
+using formats::kSubViewerKind;
+using formats::NeedsPreparing;
+using formats::ParseSubtitle;
+using formats::PrepareSubtitleBytes;
+using formats::ReadInput;
+using formats::ReadResult;
+using formats::ReadRowFlags;
+using formats::ReadRowLayout;
+using formats::ReadRows;
+using formats::StripUtf8Bom;
+using formats::TimeBaseOfKind;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

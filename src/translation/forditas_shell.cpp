@@ -131,7 +131,7 @@ void TForditas::OpenIntoSide(Side side) {
   const bool source = side == Side::kSource;
   shell::SharedState& state = program_.state;
   // A save asked for here names its own file: the chosen one is loaded afterwards.
-  const files::ShownPath chosen = state.CurrentFilePath;
+  const formats::ShownPath chosen = state.CurrentFilePath;
   const std::string chosen_name = state.CurrentFileName;
   if (!MayDiscardSides(source, !source))
     return;

@@ -108,7 +108,7 @@ TEST(RowText, BoxTextAndLeadingBreaks) {
   };
   for (const Case& c : std::vector<Case>{
            {"||abc", "abc"}, {"|||abc", "|abc"}, {"|", ""}, {"abc|", "abc|"}, {"", ""}}) {
-    EXPECT_EQ(files::WithoutLeadingBreaks(c.text), c.stored) << c.text;
+    EXPECT_EQ(formats::WithoutLeadingBreaks(c.text), c.stored) << c.text;
   }
 }
 

@@ -13,7 +13,7 @@ constexpr int kWheelNotch = 120;
 }  // namespace
 
 bool IsStartSubtitle(const std::filesystem::path& path) {
-  const std::string extension = files::LowerCaseExtension(files::TextOfPath(path.filename()));
+  const std::string extension = formats::LowerCaseExtension(formats::TextOfPath(path.filename()));
   return extension == ".srt" || extension == ".sub";
 }
 
