@@ -13,6 +13,10 @@
 
 namespace editor {
 
+using rules::ChooseExtractedFps;
+using rules::ExtractedFps;
+using rules::FrameRateText;
+
 namespace {
 
 constexpr char kEscape = 27;

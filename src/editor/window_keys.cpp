@@ -10,6 +10,10 @@
 
 namespace editor {
 
+using rules::GridPopup;
+using rules::GridPopupFor;
+using rules::TakeWheelNotches;
+
 namespace {
 
 bool IsArrow(ui::Key key) {

@@ -22,6 +22,9 @@
 
 namespace editor {
 
+using rules::ClockText;
+using rules::IsStartSubtitle;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

@@ -89,7 +89,7 @@ class DocumentKept {
 timecode::FrameRate RateOf(std::string_view frame_rate) {
   if (const std::optional<timecode::FrameRate> rate = timecode::ParseFrameRate(frame_rate))
     return *rate;
-  return *timecode::ParseFrameRate(editor::kDefaultFrameRate);
+  return *timecode::ParseFrameRate(editor::rules::kDefaultFrameRate);
 }
 
 }  // namespace

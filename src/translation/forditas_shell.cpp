@@ -230,7 +230,7 @@ void TForditas::Timer1Timer() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (localtime_r(&now, &local) != nullptr)
-    ido1.SetCaption(editor::ClockText(local));
+    ido1.SetCaption(editor::rules::ClockText(local));
 }
 
 void TForditas::PlaceControls(const WindowLayout& layout) {

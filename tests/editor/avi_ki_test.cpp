@@ -17,6 +17,12 @@
 #include "support/working_folder.h"
 
 namespace editor {
+
+using rules::ChooseExtractedFps;
+using rules::ExtractedFps;
+using rules::FrameRateText;
+using rules::kDefaultFrameRate;
+using rules::StandardFrameRates;
 namespace {
 
 using Action = ExtractedFps::Action;

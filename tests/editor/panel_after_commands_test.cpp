@@ -28,6 +28,8 @@
 #include "shell/kiszoveg.h"
 
 namespace editor {
+
+using rules::RowTextToMemoText;
 namespace {
 
 using testing::Row;

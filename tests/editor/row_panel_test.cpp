@@ -13,6 +13,14 @@
 #include "shell/rig.h"
 
 namespace editor {
+
+using rules::LetterCountLabel;
+using rules::LineLengthArray;
+using rules::MeasureRowFlags;
+using rules::MemoTextToRowText;
+using rules::RowFlags;
+using rules::RowTextToMemoText;
+using rules::SplitLineLengths;
 namespace {
 
 namespace field = dataset::subtitle_field;

@@ -14,6 +14,12 @@
 #include "shell/kiszoveg.h"
 
 namespace editor {
+
+using rules::DropLoneClosingItalic;
+using rules::MergedSecondTextCell;
+using rules::SelectionToRowText;
+using rules::TextAfterCut;
+using rules::ToggleSecondTextItalics;
 namespace {
 
 using testing::Row;

@@ -4,7 +4,7 @@
 
 #include "formats/document_path.h"
 
-namespace editor {
+namespace editor::rules {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string ClockText(const std::tm& local) {
   return text;
 }
 
-}  // namespace editor
+}  // namespace editor::rules
