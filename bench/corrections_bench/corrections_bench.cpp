@@ -72,12 +72,12 @@ void GeneralFixerRules(benchmark::State& state) {
   for (int i = 0; i < rows; ++i)
     texts.push_back(FixerText(i));
   for (auto _ : state) {
-    corrections::ChangeList list;
+    corrections::rules::ChangeList list;
     for (const std::string& text : texts) {
       std::string current = text;
       while (true) {
-        corrections::WorkingText working{.text = current, .row = 1, .list = &list};
-        corrections::RunFixerTurn(working);
+        corrections::rules::WorkingText working{.text = current, .row = 1, .list = &list};
+        corrections::rules::RunFixerTurn(working);
         if (working.text == current || working.row_deleted)
           break;
         current = std::move(working.text);
@@ -107,14 +107,14 @@ void ChangeListToResultList(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   Subtitle subtitle;
   for (auto _ : state) {
-    corrections::ChangeList list;
+    corrections::rules::ChangeList list;
     corrections::ChangeListScope scope(subtitle.program.Hibaki->LBhiba, list,
                                        /*empties_list=*/true);
     for (int row = 1; row <= rows; row += 2) {
       const std::string text = FixerText(row);
       for (int edit = 0; edit < 4; ++edit) {
-        corrections::LogRowChange(list, corrections::EntryKind::kChanged, row, text);
-        list.push_back(corrections::kAfterLabel, text);
+        corrections::rules::LogRowChange(list, corrections::rules::EntryKind::kChanged, row, text);
+        list.push_back(corrections::rules::kAfterLabel, text);
       }
     }
   }

@@ -109,7 +109,7 @@ void ReadFile(benchmark::State& state, std::string (*make)(int), const char* nam
 void BM_ParseSubRip(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   const std::string bytes = SubRipFile(rows);
-  files::ReadInput input;
+  formats::ReadInput input;
   input.start_width = 12;
   input.end_width = 12;
   input.text_width = 220;
@@ -117,7 +117,7 @@ void BM_ParseSubRip(benchmark::State& state) {
     state.PauseTiming();
     std::string copy = bytes;
     state.ResumeTiming();
-    const files::ReadResult read = files::ParseSubtitle(std::move(copy), input, {});
+    const formats::ReadResult read = formats::ParseSubtitle(std::move(copy), input, {});
     if (read.rows.size() != static_cast<std::size_t>(rows))
       state.SkipWithError("rows missing");
   }

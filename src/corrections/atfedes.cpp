@@ -8,6 +8,8 @@
 
 namespace corrections {
 
+using rules::OverlapOptions;
+
 TAtfedes::TAtfedes(shell::Program& program) : Form(program.app, "Atfedes"), program_(program) {
   SetCaption("Felirat átfedésének vizsgálata");
   SetBounds(0, 0, 400, 190);

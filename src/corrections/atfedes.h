@@ -31,7 +31,7 @@ class TAtfedes : public ui::Form {
   // The overlap check over the editor's rows, with its result message or silent.
   void RunOverlapCheck(Reporting show);
   // The options as the window's boxes stand.
-  OverlapOptions Options() const;
+  rules::OverlapOptions Options() const;
 
   void BinditasClick();
   void Button2Click();
@@ -47,7 +47,7 @@ class TAtfedes : public ui::Form {
   void CheckOnlyMode();
 
   // The statistics of the last check made with `CBstat` checked.
-  DurationStatistics statistics;
+  rules::DurationStatistics statistics;
 
  private:
   shell::Program& program_;

@@ -11,6 +11,17 @@
 
 namespace corrections {
 
+using rules::DialogueDashCounts;
+using rules::FixDialogueDashes;
+using rules::HalveLine;
+using rules::InsertBlanksAfterPunctuation;
+using rules::JoinShortRow;
+using rules::LowerAllLetters;
+using rules::LowerLToCapitalI;
+using rules::RemoveAccents;
+using rules::RemoveBlanksBeforeMarks;
+using rules::WorkingText;
+
 namespace {
 
 using RowRule = void (*)(WorkingText&);

@@ -16,6 +16,8 @@
 
 namespace corrections {
 
+using rules::ChangeList;
+
 namespace field = dataset::subtitle_field;
 
 CorrectionRows::CorrectionRows(editor::TFelirat& editor) : editor_(editor) {}

@@ -109,12 +109,12 @@ class CorrectionRows {
   int LetterLimit() const;
 
   // The lines the pass adds to the change list; the frame hands them to the list at the end.
-  ChangeList& List() { return list_; }
+  rules::ChangeList& List() { return list_; }
   int findings = 0;
 
  private:
   editor::TFelirat& editor_;
-  ChangeList list_;
+  rules::ChangeList list_;
 };
 
 struct FrameRun {
@@ -136,14 +136,14 @@ inline constexpr int kRerunTurnLimit = 1000;
 // rebuilt once per line.
 class ChangeListScope {
  public:
-  ChangeListScope(ui::ListBox& list_box, ChangeList& list, bool empties_list);
+  ChangeListScope(ui::ListBox& list_box, rules::ChangeList& list, bool empties_list);
   ~ChangeListScope();
   ChangeListScope(const ChangeListScope&) = delete;
   ChangeListScope& operator=(const ChangeListScope&) = delete;
 
  private:
   ui::ListBox& list_box_;
-  ChangeList& list_;
+  rules::ChangeList& list_;
 };
 
 // Runs the frame around the command's turn; gives the finding count.

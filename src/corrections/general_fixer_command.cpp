@@ -11,6 +11,9 @@
 
 namespace corrections {
 
+using rules::RunFixerTurn;
+using rules::WorkingText;
+
 namespace {
 
 // `buffer` lends its storage to every turn's working text.

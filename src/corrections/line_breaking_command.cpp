@@ -13,6 +13,12 @@
 
 namespace corrections {
 
+using rules::BreakCounters;
+using rules::BreakRowAggressively;
+using rules::RowBreak;
+using rules::RowView;
+using rules::SplitFourLineRow;
+
 namespace {
 
 namespace field = dataset::subtitle_field;

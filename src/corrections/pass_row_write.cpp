@@ -28,11 +28,11 @@ void StorePassRowText(editor::TFelirat& editor, std::string_view text) {
   // A flag is written only when it changes; UpdateRowFlags puts the text box's caret back
   // after each flag it writes.
   if (change.long_line_changed) {
-    long_line = editor::FlagValue(change.long_line);
+    long_line = editor::rules::FlagValue(change.long_line);
     editor.KeepTextCaret();
   }
   if (change.many_lines_changed) {
-    many_lines = editor::FlagValue(change.many_lines);
+    many_lines = editor::rules::FlagValue(change.many_lines);
     editor.KeepTextCaret();
   }
   cds.WriteCurrentRow(

@@ -11,6 +11,17 @@
 
 namespace corrections {
 
+using rules::EntryKind;
+using rules::HoldsCreditMarker;
+using rules::kAfterLabel;
+using rules::kPendingCritical;
+using rules::kPendingDelete;
+using rules::kPendingStore;
+using rules::LogRowChange;
+using rules::RunSoundWordTurn;
+using rules::SoundWordRow;
+using rules::SoundWordRules;
+
 namespace {
 
 constexpr int kTurnLimit = 1000;

@@ -19,6 +19,14 @@
 
 namespace corrections {
 
+using rules::ChangeList;
+using rules::ExtendAllHalfSecondRows;
+using rules::ListHalfSecondRows;
+using rules::OverlapOptions;
+using rules::OverlapResult;
+using rules::RunOverlapCheck;
+using rules::TimedRow;
+
 namespace {
 
 namespace field = dataset::subtitle_field;

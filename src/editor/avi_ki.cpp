@@ -13,6 +13,10 @@
 
 namespace editor {
 
+using rules::ChooseExtractedFps;
+using rules::ExtractedFps;
+using rules::FrameRateText;
+
 namespace {
 
 constexpr char kEscape = 27;
@@ -101,7 +105,7 @@ ui::Button& TAviKi::PurposeButton() {
 }
 
 void TAviKi::filelistbox2Click() {
-  e11.SetText(files::TextOfPath(filelistbox2.FileName().filename()));
+  e11.SetText(formats::TextOfPath(filelistbox2.FileName().filename()));
   if (!e11.Text().empty())
     PurposeButton().SetEnabled(true);
 }

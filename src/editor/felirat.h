@@ -543,9 +543,9 @@ class TFelirat : public FeliratForm {
   void SwitchToFrames(timecode::FrameRate rate);
   void SwitchToTimes(timecode::FrameRate rate);
   // style_commands.cpp
-  void ToggleTagPair(ui::MenuItem& item, TagPair tags, bool closing);
-  void RemoveTagPair(TagPair tags);
-  void WrapSelection(TagPair tags);
+  void ToggleTagPair(ui::MenuItem& item, rules::TagPair tags, bool closing);
+  void RemoveTagPair(rules::TagPair tags);
+  void WrapSelection(rules::TagPair tags);
   void StoreTextFixItalic(std::string_view text);
   void CutClipboardTextFromRow();
   void PasteClipboardAtCaret();

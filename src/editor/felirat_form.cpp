@@ -8,6 +8,9 @@
 
 namespace editor {
 
+using rules::kDefaultFrameRate;
+using rules::StandardFrameRates;
+
 namespace {
 
 constexpr ui::ShortCut Plain(ui::Key key) {

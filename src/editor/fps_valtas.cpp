@@ -15,6 +15,11 @@
 
 namespace editor {
 
+using rules::ConvertedFrameValue;
+using rules::ConvertedTimeValue;
+using rules::StandardFrameRates;
+using rules::TargetRates;
+
 namespace field = dataset::subtitle_field;
 
 TFpsValtas::TFpsValtas(shell::Program& program)

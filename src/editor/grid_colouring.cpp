@@ -12,6 +12,11 @@
 
 namespace editor {
 
+using rules::FlagValue;
+using rules::MeasureRowFlags;
+using rules::RowFlags;
+using rules::SplitLineLengths;
+
 namespace field = dataset::subtitle_field;
 
 ui::Color RowBrush(ui::Color painted, const RowColouring& options, const PaintedRow& row) {

@@ -16,6 +16,13 @@
 
 namespace editor {
 
+using rules::FindNextMatches;
+using rules::ReplaceAllScope;
+using rules::ReplaceAllScopeFor;
+using rules::ReplaceAt;
+using rules::ReplaceFirst;
+using rules::ReplaceSearchPos;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

@@ -14,6 +14,13 @@
 
 namespace editor {
 
+using rules::DetailedRange;
+using rules::DetailedShiftRange;
+using rules::FrameShiftAmount;
+using rules::IsZeroShift;
+using rules::ShiftedFrameValue;
+using rules::ShiftedTimeValue;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

@@ -13,6 +13,9 @@
 
 namespace editor {
 
+using rules::DetailedSearchMatches;
+using rules::DetailedSearchOptions;
+
 namespace field = dataset::subtitle_field;
 
 void TReszletesK::WireSearch() {

@@ -12,6 +12,10 @@
 
 namespace editor {
 
+using rules::FillEmptyTimes;
+using rules::NewRowTimesAfter;
+using rules::NewRowTimesBefore;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

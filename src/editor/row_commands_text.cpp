@@ -9,6 +9,15 @@
 
 namespace editor {
 
+using rules::DialogueDashes;
+using rules::MergedDialogueText;
+using rules::MergedSecondText;
+using rules::MergedText;
+using rules::MoveFirstWordUp;
+using rules::MoveLastWordDown;
+using rules::TextEdit;
+using rules::TextEditResult;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

@@ -10,6 +10,9 @@
 
 namespace editor {
 
+using rules::DividedTime;
+using rules::JumpTarget;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

@@ -17,6 +17,13 @@
 
 namespace editor {
 
+using rules::FlagValue;
+using rules::kEmptyRowLabel;
+using rules::LetterCountLabel;
+using rules::MeasureRowFlags;
+using rules::RowFlags;
+using rules::RowTextToMemoText;
+
 namespace field = dataset::subtitle_field;
 
 namespace {
@@ -98,7 +105,7 @@ void TFelirat::SetRowText1(std::string_view text, const RowWrite& how) {
 }
 
 std::string_view TFelirat::MainTextAfterMax2(std::string_view text) const {
-  return Max2.Checked() && text.starts_with('|') ? files::WithoutLeadingBreaks(text) : text;
+  return Max2.Checked() && text.starts_with('|') ? formats::WithoutLeadingBreaks(text) : text;
 }
 
 bool TFelirat::FitsMainText(std::string_view text) const {
@@ -178,7 +185,7 @@ void TFelirat::ShowFlagCounters() {
 
 // Measures a row text into the shared LineLengths.
 void TFelirat::SplitLineLengths(std::string_view text) {
-  program_.state.LineLengths = editor::SplitLineLengths(text);
+  program_.state.LineLengths = editor::rules::SplitLineLengths(text);
 }
 
 // Fill `szoveg` / `szoveg2` with the lines of a non-empty row text, measure it into

@@ -11,6 +11,9 @@
 
 namespace editor {
 
+using rules::LetterCountLabel;
+using rules::MemoTextToRowText;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

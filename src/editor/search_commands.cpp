@@ -14,6 +14,10 @@
 
 namespace editor {
 
+using rules::EditorSearchPos;
+using rules::EditorSearchSelection;
+using rules::MemoSelection;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

@@ -15,6 +15,14 @@
 
 namespace editor {
 
+using rules::DropLoneClosingItalic;
+using rules::LetterCountLabel;
+using rules::MemoTextToRowText;
+using rules::MergedSecondTextCell;
+using rules::SelectionToRowText;
+using rules::TextAfterCut;
+using rules::ToggleSecondTextItalics;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

@@ -120,8 +120,8 @@ void TFelirat::BvegrehajtClick() {
   const bool time_base = beosztas.Text() == timecode::kTimeBaseTime;
 
   // Without a file name the parts would have neither a folder nor a name.
-  const std::optional<files::SplitTargets> targets =
-      files::SplitTargetsOf(state.CurrentFilePath, Efilenev.Text(), time_base);
+  const std::optional<formats::SplitTargets> targets =
+      formats::SplitTargetsOf(state.CurrentFilePath, Efilenev.Text(), time_base);
   if (!targets) {
     shell::Inform(program_, "Információ", "A feliratnak még nincs neve!",
                   "Kérem előbb mentse el a feliratot!");
@@ -157,8 +157,8 @@ void TFelirat::BvegrehajtClick() {
   const std::filesystem::path& path1 = targets->path1;
   const std::filesystem::path& path2 = targets->path2;
 
-  const bool exists1 = files::SplitTargetTaken(path1);
-  const bool exists2 = files::SplitTargetTaken(path2);
+  const bool exists1 = formats::SplitTargetTaken(path1);
+  const bool exists2 = formats::SplitTargetTaken(path2);
   if (exists1 && exists2)
     shell::AskYesNo(program_, "Létező file-ok!", "Már létezik a 2 file: " + name1 + ", " + name2,
                     "Felülírjam őket?");
@@ -171,7 +171,7 @@ void TFelirat::BvegrehajtClick() {
   // Part 2's offset, from the values shown when "Végrehajtás" was pressed.
   std::optional<int64_t> frame_offset;
   if (!time_base) {
-    frame_offset = files::SplitFrameOffset(E4kezdo.Text(), E4kezdouj.Text());
+    frame_offset = formats::SplitFrameOffset(E4kezdo.Text(), E4kezdouj.Text());
     if (!frame_offset) {
       // The picked row's stored start is not a frame number: nothing could be moved by it.
       shell::ShowCheck(program_, timecode::ValidateFrameNumber(E4kezdo.Text()));
@@ -185,23 +185,23 @@ void TFelirat::BvegrehajtClick() {
   {
     shell::ControlsOffScope controls_off(cds);
     shell::GaugeScope shown(szazalek12);
-    const std::vector<files::NativeRow> rows = files::RowsOfTable(cds, field::kSzoveg);
-    const files::SplitCounter gauge = [&shown, step](int count) {
+    const std::vector<formats::NativeRow> rows = formats::RowsOfTable(cds, field::kSzoveg);
+    const formats::SplitCounter gauge = [&shown, step](int count) {
       if (step > 0)
         shown.SetPosition(count / step);
     };
-    std::vector<files::SplitRow> part1 = files::SplitPart1Rows(rows, picked);
-    std::vector<files::SplitRow> part2 = files::SplitPart2Rows(rows, picked);
+    std::vector<formats::SplitRow> part1 = formats::SplitPart1Rows(rows, picked);
+    std::vector<formats::SplitRow> part2 = formats::SplitPart2Rows(rows, picked);
     if (time_base) {
-      files::ShiftSplitTimes(part2, files::SplitTimeShiftMs(E4kezdo.Text(), E4kezdouj.Text()));
-      written1 = desktop::WriteFileAtomic(path1, files::SplitSubRipBytes(part1, gauge));
+      formats::ShiftSplitTimes(part2, formats::SplitTimeShiftMs(E4kezdo.Text(), E4kezdouj.Text()));
+      written1 = desktop::WriteFileAtomic(path1, formats::SplitSubRipBytes(part1, gauge));
       if (written1)
-        written2 = desktop::WriteFileAtomic(path2, files::SplitSubRipBytes(part2, gauge));
+        written2 = desktop::WriteFileAtomic(path2, formats::SplitSubRipBytes(part2, gauge));
     } else {
-      files::ShiftSplitFrames(part2, *frame_offset);
-      written1 = desktop::WriteFileAtomic(path1, files::SplitMicroDvdBytes(part1));
+      formats::ShiftSplitFrames(part2, *frame_offset);
+      written1 = desktop::WriteFileAtomic(path1, formats::SplitMicroDvdBytes(part1));
       if (written1)
-        written2 = desktop::WriteFileAtomic(path2, files::SplitMicroDvdBytes(part2));
+        written2 = desktop::WriteFileAtomic(path2, formats::SplitMicroDvdBytes(part2));
     }
     cds.First();
   }

@@ -11,6 +11,18 @@
 
 namespace editor {
 
+using rules::CutFirstOccurrence;
+using rules::DropDanglingItalic;
+using rules::HoldsTagOf;
+using rules::InsertAtPosition;
+using rules::kBoldTags;
+using rules::kItalicTags;
+using rules::kUnderlineTags;
+using rules::RowPositionOfCaret;
+using rules::StripTagPair;
+using rules::TagPair;
+using rules::WrapFirstOccurrence;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

@@ -18,6 +18,14 @@
 
 namespace editor {
 
+using rules::FrameShiftAmount;
+using rules::IsZeroShift;
+using rules::RowSpan;
+using rules::ShiftedFrameValue;
+using rules::ShiftedTimeValue;
+using rules::SwitchedToFrames;
+using rules::SwitchedToTimes;
+
 namespace field = dataset::subtitle_field;
 
 namespace {

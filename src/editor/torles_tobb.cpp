@@ -11,6 +11,9 @@
 
 namespace editor {
 
+using rules::RowRange;
+using rules::ValidRowRange;
+
 TTorlesTobb::TTorlesTobb(shell::Program& program)
     : Form(program.app, "TorlesTobb"), program_(program) {
   SetCaption("Több sor törlése");

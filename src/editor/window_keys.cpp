@@ -10,6 +10,10 @@
 
 namespace editor {
 
+using rules::GridPopup;
+using rules::GridPopupFor;
+using rules::TakeWheelNotches;
+
 namespace {
 
 bool IsArrow(ui::Key key) {
@@ -261,7 +265,7 @@ void TFelirat::ButolsoClick() {
 
 void TFelirat::BFPSClick() {
   TAviKi& avi = *program_.AviKi;
-  const files::ShownPath& folder = program_.state.CurrentDirectory;
+  const formats::ShownPath& folder = program_.state.CurrentDirectory;
   // The subtitle's folder; before any subtitle, the folder the program was started from.
   avi.DirectoryListBox2.SetDirectory(folder.empty() ? desktop::FileWindowStart({}) : folder.Path());
   program_.state.AviPurpose = shell::avi_purpose::kFps;

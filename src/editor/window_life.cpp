@@ -22,6 +22,9 @@
 
 namespace editor {
 
+using rules::ClockText;
+using rules::IsStartSubtitle;
+
 namespace field = dataset::subtitle_field;
 
 namespace {
@@ -159,9 +162,9 @@ void TFelirat::OpenWhatTheEntryAsks() {
 
   if (!state.StartFile.empty() && IsStartSubtitle(state.StartFile)) {
     const std::filesystem::path whole = WholePath(state.StartFile);
-    state.CurrentFilePath = files::ShownPath(whole);
+    state.CurrentFilePath = formats::ShownPath(whole);
     state.CurrentFileName = state.CurrentFilePath.NameText();
-    state.CurrentDirectory = files::ShownPath(whole.parent_path());
+    state.CurrentDirectory = formats::ShownPath(whole.parent_path());
     Efilenev.SetText(state.CurrentFileName);
     program_.Kereses->ShowChosenName(state.CurrentFileName);
     cds.CreateDataSet();

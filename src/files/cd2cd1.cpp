@@ -9,6 +9,10 @@
 
 namespace files {
 
+using formats::LowerCaseExtension;
+using formats::PathShownIn;
+using formats::ShownPath;
+
 TCd2cd1::TCd2cd1(shell::Program& program) : Form(program.app, "Cd2cd1"), program_(program) {
   SetCaption("File-ok kiválasztása");
   SetBounds(0, 0, 560, 480);

@@ -32,8 +32,8 @@ class TCd2cd1 : public ui::Form {
   ui::Button Button2{*this, "Button2", {394, 404, 150, 33}};
 
   // The two parts as "Érvényesítés" took them.
-  ShownPath JoinFirstPath;
-  ShownPath JoinSecondPath;
+  formats::ShownPath JoinFirstPath;
+  formats::ShownPath JoinSecondPath;
 
   void FormActivate();
   void filelistboxDblClick();
@@ -49,8 +49,8 @@ class TCd2cd1 : public ui::Form {
   // The next double click fills the second part.
   bool FillSecondNext = false;
   // The files the double clicks put into Eelsofile and Emasodikfile.
-  ShownPath first_offered_;
-  ShownPath second_offered_;
+  formats::ShownPath first_offered_;
+  formats::ShownPath second_offered_;
 };
 
 }  // namespace files

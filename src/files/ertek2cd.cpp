@@ -13,6 +13,8 @@
 
 namespace files {
 
+using formats::JoinTimeBase;
+
 TErtek2cd::TErtek2cd(shell::Program& program) : Form(program.app, "Ertek2cd"), program_(program) {
   SetCaption("Kezdő érték és a File nevének megadása");
   SetBounds(0, 0, 600, 230);

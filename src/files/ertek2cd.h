@@ -29,7 +29,7 @@ class TErtek2cd : public ui::Form {
   ui::Button Button2{*this, "Button2", {436, 150, 150, 33}};
 
   // The joined file as the file-name window gave it; E2cdfilenev shows it.
-  ShownPath JoinTarget;
+  formats::ShownPath JoinTarget;
 
   void FormActivate();
   void Edit2Change();

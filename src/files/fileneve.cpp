@@ -16,6 +16,12 @@
 
 namespace files {
 
+using formats::ExportFormat;
+using formats::FindExportFormat;
+using formats::PathOfText;
+using formats::PathShownIn;
+using formats::ShownPath;
+
 namespace fs = std::filesystem;
 
 namespace {

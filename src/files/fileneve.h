@@ -66,7 +66,7 @@ class TFileneve : public ui::Form {
   // The real name, without folder and extension, of the file the name box was filled from
   // (the subtitle's own for the export, a clicked file); it stands for the box's text while
   // the box still shows it, so a name Windows-1250 cannot hold is written as it is.
-  ShownPath offered_name_;
+  formats::ShownPath offered_name_;
 };
 
 }  // namespace files

@@ -20,6 +20,12 @@
 
 namespace files {
 
+using formats::JoinRefusal;
+using formats::JoinRefusalOf;
+using formats::kFrameKind;
+using formats::PathShownIn;
+using formats::ShownPath;
+
 namespace {
 
 void ShowStyleMessage(shell::Program& program) {

@@ -30,12 +30,12 @@ class TKereses : public ui::Form {
 
   // The file last clicked in the file list, taken into the document path by "Megnyitás": the
   // real paths the list holds for it, and its name as shown.
-  ShownPath PendingDirectory;
-  ShownPath PendingFilePath;
+  formats::ShownPath PendingDirectory;
+  formats::ShownPath PendingFilePath;
   std::string PendingFileName;
   // The document path as it was before the last choice was taken.
-  ShownPath SavedDirectory;
-  ShownPath SavedFilePath;
+  formats::ShownPath SavedDirectory;
+  formats::ShownPath SavedFilePath;
   std::string SavedFileName;
   // 1 while the window serves "Másik felirat beolvasása".
   bool OpeningSecondText = false;

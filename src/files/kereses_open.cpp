@@ -13,6 +13,8 @@
 
 namespace files {
 
+using formats::ShownPath;
+
 namespace {
 
 constexpr char kEnter = '\r';

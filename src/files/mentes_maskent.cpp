@@ -16,6 +16,16 @@
 
 namespace files {
 
+using formats::ExportFormat;
+using formats::ExportFormats;
+using formats::ExportHandling;
+using formats::ExportRow;
+using formats::FindExportFormat;
+using formats::FrameRowsToTimeRows;
+using formats::kNotProgrammedCaption;
+using formats::kNotProgrammedMessage;
+using formats::ShownPath;
+
 namespace {
 
 constexpr char kEscape = 27;
@@ -79,7 +89,7 @@ class DocumentKept {
 timecode::FrameRate RateOf(std::string_view frame_rate) {
   if (const std::optional<timecode::FrameRate> rate = timecode::ParseFrameRate(frame_rate))
     return *rate;
-  return *timecode::ParseFrameRate(editor::kDefaultFrameRate);
+  return *timecode::ParseFrameRate(editor::rules::kDefaultFrameRate);
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ namespace files {
 // and the main text. With the time base "Frame" the times are frame numbers; they are turned
 // into time codes at `frame_rate` (a rate text such as "23,976"; one that cannot be read counts
 // as the editor's default rate). The table is not changed.
-std::vector<ExportRow> ExportRowsOfTable(const dataset::RowTable& table, std::string_view time_base,
-                                         std::string_view frame_rate);
+std::vector<formats::ExportRow> ExportRowsOfTable(const dataset::RowTable& table,
+                                                  std::string_view time_base,
+                                                  std::string_view frame_rate);
 
 // How an export run ended.
 enum class ExportOutcome {
@@ -49,7 +50,7 @@ class TMentesMaskent : public ui::Form {
   ui::Button Button1{*this, "Button1", {408, 208, 130, 30}};
 
   // What the writers get besides the rows; tests put a fixed date into its clock.
-  ExportContext export_context;
+  formats::ExportContext export_context;
 
   // The export run for the selected entry of `Lista`. A written export closes the window;
   // the other outcomes leave it open.
@@ -65,7 +66,7 @@ class TMentesMaskent : public ui::Form {
 
  private:
   void WireHandlers();
-  ExportOutcome WriteWithLayout(const ExportFormat& format);
+  ExportOutcome WriteWithLayout(const formats::ExportFormat& format);
   ExportOutcome SaveThroughNativeSaver();
 
   shell::Program& program_;

@@ -14,6 +14,8 @@
 
 namespace files {
 
+using formats::IsEditorKind;
+
 namespace {
 
 // Why a file was refused: it could not be read at all, memory ran out, or it holds no subtitle

@@ -9,6 +9,8 @@
 
 namespace files {
 
+using formats::TextOfPath;
+
 std::string ReadIntoEditor(shell::Program& program) {
   return ReadIntoEditor(program, program.state.CurrentFilePath.Path());
 }

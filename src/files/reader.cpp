@@ -25,13 +25,28 @@
 
 namespace files {
 
+using formats::ClassifyReadLine;
+using formats::IsEditorKind;
+using formats::kFrameKind;
+using formats::kSubViewerKind;
+using formats::NeedsPreparing;
+using formats::ParseSubtitle;
+using formats::PrepareSubtitleBytes;
+using formats::ReadInput;
+using formats::ReadResult;
+using formats::ReadRowFlags;
+using formats::ReadRowLayout;
+using formats::ReadRows;
+using formats::StripUtf8Bom;
+using formats::TimeBaseOfKind;
+
 namespace field = dataset::subtitle_field;
 
 namespace {
 
 // The editor's rule for a row's flags, as a read measures them.
 ReadRowFlags MeasureFlagsOfText(std::string_view text, int letter_limit) {
-  const editor::RowFlags flags = editor::MeasureRowFlags(text, letter_limit);
+  const editor::rules::RowFlags flags = editor::rules::MeasureRowFlags(text, letter_limit);
   return {flags.long_line, flags.many_lines};
 }
 
@@ -60,7 +75,7 @@ ReadInput InputOf(shell::Program& program, int join_flag) {
   layout.text = field::kSzoveg;
   layout.measure = MeasureFlagsOfText;
   layout.letter_limit = editor.LetterLimit();
-  layout.flag_value = editor::FlagValue(true);
+  layout.flag_value = editor::rules::FlagValue(true);
   layout.long_line = field::kBetu38;
   layout.many_lines = field::kSor3;
   return input;
@@ -83,9 +98,9 @@ void AppendReadRows(shell::Program& program, ReadRows& rows) {
   dataset::PackedRows packed = rows.TakePacked();
   const std::optional<std::size_t> last_text_set = rows.LastTextSet();
   // The lengths of the last row whose text was stored, as measuring it left them.
-  const editor::LineLengthArray line_lengths =
-      last_text_set ? editor::SplitLineLengths(packed.Value(*last_text_set, field::kSzoveg))
-                    : editor::LineLengthArray{};
+  const editor::rules::LineLengthArray line_lengths =
+      last_text_set ? editor::rules::SplitLineLengths(packed.Value(*last_text_set, field::kSzoveg))
+                    : editor::rules::LineLengthArray{};
   if (!editor.cds.AppendPackedRows(std::move(packed)) || !last_text_set)
     return;
   state.LineLengths = line_lengths;

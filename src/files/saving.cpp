@@ -19,6 +19,18 @@
 
 namespace files {
 
+using formats::kSummaryCaption;
+using formats::kSummaryLine2;
+using formats::LowerCaseExtension;
+using formats::MicroDvdBytes;
+using formats::RowCounter;
+using formats::RowsOfTable;
+using formats::ShownPath;
+using formats::SubRipBytes;
+using formats::SubRipFile;
+using formats::SubRipOptions;
+using formats::SubRipSummaryLine;
+
 namespace {
 
 // The progress gauge, shown while a writer walks the rows and hidden however it ends.

@@ -67,7 +67,7 @@ void FilmPlayer::OpenFilmWindow() {
     return;
   editor::TFelirat& f = *editor_;
   editor::TAviKi& avi = *program_.AviKi;
-  const files::ShownPath& folder = program_.state.CurrentDirectory;
+  const formats::ShownPath& folder = program_.state.CurrentDirectory;
   // The subtitle's folder; before any subtitle, the folder the program was started from.
   if (folder.empty())
     avi.ShowFolder(desktop::FileWindowStart({}));
@@ -153,7 +153,7 @@ void FilmPlayer::ShowFilmInformation() {
     shell::Inform(program_, "Információ", "Még nem elérhető ez a lekérdezés!");
     return;
   }
-  const std::string lines = "Név: " + files::TextOfPath(player_->URL()) + "\r\n" +
+  const std::string lines = "Név: " + formats::TextOfPath(player_->URL()) + "\r\n" +
                             "Felbontás: " + text::IntToStr(player_->ImageSourceWidth()) + "x" +
                             text::IntToStr(player_->ImageSourceHeight()) + "\r\n" +
                             "Méret: " + MegabytesText(facts_.size_bytes) + " MB\r\n" +

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace files {
+namespace formats {
 
 namespace {
 
@@ -85,4 +85,4 @@ std::vector<std::string> SubstitutionEntries(std::string_view line, std::size_t 
   return lines;
 }
 
-}  // namespace files
+}  // namespace formats

@@ -11,7 +11,7 @@
 
 #include "platform/text/text.h"
 
-namespace files {
+namespace formats {
 
 // The substitutions of a decoded text, handed out line by line. The lines are views into the
 // text, asked in the order of the text (a line may be skipped).
@@ -46,4 +46,4 @@ std::vector<std::string> SubstitutionEntries(std::string_view line, std::size_t 
 // "U+0219" for a character, as the entries name one.
 std::string CodePointText(char32_t code_point);
 
-}  // namespace files
+}  // namespace formats

@@ -2,7 +2,7 @@
 
 #include "platform/text/text.h"
 
-namespace files {
+namespace formats {
 
 std::filesystem::path PathOfText(std::string_view shown) {
   return std::filesystem::path(text::Cp1250ToUtf8(shown));
@@ -28,4 +28,4 @@ std::string LowerCaseExtension(std::string_view shown_path) {
   return text::LowerCase(name.substr(dot));
 }
 
-}  // namespace files
+}  // namespace formats

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace files {
+namespace formats {
 
 // The path a shown text names ("" gives an empty path).
 std::filesystem::path PathOfText(std::string_view shown);
@@ -47,4 +47,4 @@ class ShownPath {
 // the box still shows it; otherwise the path the text itself names (a name the user typed).
 ShownPath PathShownIn(std::string_view box_text, const ShownPath& offered);
 
-}  // namespace files
+}  // namespace formats

@@ -3,7 +3,7 @@
 #include <array>
 #include <ctime>
 
-namespace files {
+namespace formats {
 namespace {
 
 constexpr ExportFormat Written(std::string_view caption, std::string_view extension,
@@ -119,4 +119,4 @@ std::chrono::year_month_day LocalToday() {
          std::chrono::day{static_cast<unsigned>(local.tm_mday)};
 }
 
-}  // namespace files
+}  // namespace formats

@@ -19,7 +19,7 @@
 
 #include "timecode/timecode.h"
 
-namespace files {
+namespace formats {
 
 // One row of the subtitle as the writers read it.
 struct ExportRow {
@@ -162,4 +162,4 @@ std::string WriteViPlaySubtitleFile(std::span<const ExportRow> rows, const Expor
 // "ZeroG"
 std::string WriteZeroG(std::span<const ExportRow> rows, const ExportContext& context);
 
-}  // namespace files
+}  // namespace formats

@@ -6,7 +6,7 @@
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
-namespace files {
+namespace formats {
 namespace {
 
 constexpr char kLineSeparator = '|';
@@ -239,4 +239,4 @@ std::string ExportTime(std::string_view time_code, TimeForm form) {
   return {};
 }
 
-}  // namespace files
+}  // namespace formats

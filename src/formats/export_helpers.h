@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace files {
+namespace formats {
 
 // ---- Row text ----------------------------------------------------------------------------
 
@@ -99,4 +99,4 @@ std::string SecondsToPanimatorTime(int64_t ms);     // W (at least 2 digits), " 
 // the first two digits of mmm.
 std::string SecondsToLrcTime(int64_t ms);
 
-}  // namespace files
+}  // namespace formats

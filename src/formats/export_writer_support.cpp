@@ -2,7 +2,7 @@
 
 #include "platform/text/text.h"
 
-namespace files::export_detail {
+namespace formats::export_detail {
 
 std::string TreatTags(std::string_view text, Tags tags) {
   switch (tags) {
@@ -42,4 +42,4 @@ std::string FourDigitNumber(int number) {
   return digits;
 }
 
-}  // namespace files::export_detail
+}  // namespace formats::export_detail

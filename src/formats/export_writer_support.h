@@ -10,7 +10,7 @@
 #include "formats/export_formats.h"
 #include "formats/export_helpers.h"
 
-namespace files::export_detail {
+namespace formats::export_detail {
 
 // The bytes of a file being built: lines ending in CR LF, or bare bytes.
 class FileBytes {
@@ -80,4 +80,4 @@ void TextLines(FileBytes& out, const RowLines& lines);
 // A running number with leading zeros to four digits (0001; 12345 stays as it is).
 std::string FourDigitNumber(int number);
 
-}  // namespace files::export_detail
+}  // namespace formats::export_detail

@@ -5,7 +5,7 @@
 #include "formats/export_writer_support.h"
 #include "platform/text/text.h"
 
-namespace files {
+namespace formats {
 
 using export_detail::FileBytes;
 using export_detail::ForEachWrittenRow;
@@ -189,4 +189,4 @@ std::string WriteSbt(std::span<const ExportRow> rows, const ExportContext&) {
   return out.Take();
 }
 
-}  // namespace files
+}  // namespace formats

@@ -6,7 +6,7 @@
 #include "formats/export_writer_support.h"
 #include "platform/text/text.h"
 
-namespace files {
+namespace formats {
 
 using export_detail::FileBytes;
 using export_detail::ForEachWrittenRow;
@@ -182,4 +182,4 @@ std::string WriteSasamiScript(std::span<const ExportRow> rows, const ExportConte
   return out.Take();
 }
 
-}  // namespace files
+}  // namespace formats

@@ -6,7 +6,7 @@
 #include "formats/export_writer_support.h"
 #include "platform/text/text.h"
 
-namespace files {
+namespace formats {
 
 using export_detail::FileBytes;
 using export_detail::ForEachWrittenRow;
@@ -100,4 +100,4 @@ std::string WriteSubCreator1(std::span<const ExportRow> rows, const ExportContex
   return out.Take();
 }
 
-}  // namespace files
+}  // namespace formats

@@ -4,7 +4,7 @@
 #include "formats/subtitle_kind.h"
 #include "timecode/time_base.h"
 
-namespace files {
+namespace formats {
 
 std::string JoinTimeBase(std::string_view first_path, std::string_view second_path) {
   const std::string first = LowerCaseExtension(first_path);
@@ -25,4 +25,4 @@ JoinRefusal JoinRefusalOf(std::string_view first_kind, std::string_view second_k
   return JoinRefusal::kNone;
 }
 
-}  // namespace files
+}  // namespace formats

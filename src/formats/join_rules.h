@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace files {
+namespace formats {
 
 // The time base two chosen parts share by their extensions (either case): "Time" for two
 // ".srt" files, "Frame" for two ".sub" files, "" otherwise.
@@ -19,4 +19,4 @@ enum class JoinRefusal {
 };
 JoinRefusal JoinRefusalOf(std::string_view first_kind, std::string_view second_kind);
 
-}  // namespace files
+}  // namespace formats

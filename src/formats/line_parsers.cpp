@@ -9,7 +9,7 @@
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
-namespace files {
+namespace formats {
 
 namespace {
 
@@ -216,4 +216,4 @@ void TrimSubtitleTextFrom(std::string& text, std::size_t trimmed) {
   text += tail;
 }
 
-}  // namespace files
+}  // namespace formats

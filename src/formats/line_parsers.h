@@ -11,7 +11,7 @@
 
 #include "timecode/timecode.h"
 
-namespace files {
+namespace formats {
 
 // ---- SubRip time lines ------------------------------------------------------------------
 // "00:00:01,000 --> 00:00:02,000": ":" at 3, 6, 20 and 23, "-->" at 14-16, a separator at 9
@@ -94,4 +94,4 @@ std::string_view WithoutLeadingBreaks(std::string_view text);
 // linear in its length.
 void TrimSubtitleTextFrom(std::string& text, std::size_t trimmed);
 
-}  // namespace files
+}  // namespace formats

@@ -3,7 +3,7 @@
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
-namespace files {
+namespace formats {
 
 namespace {
 
@@ -173,4 +173,4 @@ std::string SubRipSummaryLine(const SubRipFile& file) {
   return {};
 }
 
-}  // namespace files
+}  // namespace formats

@@ -15,7 +15,7 @@
 
 #include "platform/dataset/row_table.h"
 
-namespace files {
+namespace formats {
 
 // One row as the writers read it: the stored start, end and the text of the slot written.
 struct NativeRow {
@@ -63,4 +63,4 @@ inline constexpr std::string_view kSummaryLine2 =
 // Its first line; "" when nothing was found (then no message is shown).
 std::string SubRipSummaryLine(const SubRipFile& file);
 
-}  // namespace files
+}  // namespace formats

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace files {
+namespace formats {
 
 ReadRows::ReadRows(ReadRowLayout layout)
     : layout_(std::move(layout)), packed_(layout_.fields), values_(layout_.fields.size()) {
@@ -74,4 +74,4 @@ dataset::PackedRows ReadRows::TakePacked() {
   return rows;
 }
 
-}  // namespace files
+}  // namespace formats

@@ -14,7 +14,7 @@
 #include "platform/dataset/row_table.h"
 #include "platform/text/line_list.h"
 
-namespace files {
+namespace formats {
 
 // A row of a main text, its values cut to the widths of the table's fields.
 struct ReadRow {
@@ -135,4 +135,4 @@ struct ReadResult {
   std::string error;  // why, when the read itself says (ReadErrorDetail)
 };
 
-}  // namespace files
+}  // namespace formats

@@ -9,7 +9,7 @@
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
-namespace files {
+namespace formats {
 
 namespace {
 
@@ -551,4 +551,4 @@ bool ParseSubViewerEntry(ReadSession& session, std::string_view time_line,
   return false;
 }
 
-}  // namespace files
+}  // namespace formats

@@ -13,7 +13,7 @@
 
 #include "formats/read_rows.h"
 
-namespace files {
+namespace formats {
 
 struct ReadSession {
   ReadSession(const ReadInput& input, ReadResult& result);
@@ -122,4 +122,4 @@ void ProcessSubRipLine(ReadSession& session, std::string_view line, SubRipContex
 bool ParseSubViewerEntry(ReadSession& session, std::string_view time_line,
                          std::string_view text_line);
 
-}  // namespace files
+}  // namespace formats

@@ -5,7 +5,7 @@
 #include "formats/document_path.h"
 #include "timecode/timecode.h"
 
-namespace files {
+namespace formats {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
@@ -172,4 +172,4 @@ std::string SplitMicroDvdBytes(std::span<const SplitRow> rows) {
   return bytes;
 }
 
-}  // namespace files
+}  // namespace formats

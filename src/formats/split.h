@@ -19,7 +19,7 @@
 #include "formats/document_path.h"
 #include "formats/native_writers.h"
 
-namespace files {
+namespace formats {
 
 // A row of a part file; part 2's times are moved, so the row owns its texts.
 struct SplitRow {
@@ -82,4 +82,4 @@ std::string SplitSubRipBytes(std::span<const SplitRow> rows, const SplitCounter&
 // "{start}{end}text" and CR LF per row.
 std::string SplitMicroDvdBytes(std::span<const SplitRow> rows);
 
-}  // namespace files
+}  // namespace formats

@@ -5,7 +5,7 @@
 #include "platform/text/text.h"
 #include "timecode/time_base.h"
 
-namespace files {
+namespace formats {
 
 namespace {
 
@@ -236,4 +236,4 @@ std::string_view TimeBaseOfKind(std::string_view kind) {
   return {};
 }
 
-}  // namespace files
+}  // namespace formats

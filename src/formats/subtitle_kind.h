@@ -12,7 +12,7 @@
 
 #include "platform/text/text.h"
 
-namespace files {
+namespace formats {
 
 inline constexpr std::string_view kFrameKind = "1";
 inline constexpr std::string_view kSubRipKind = "2";
@@ -94,4 +94,4 @@ text::DecodedText DecodeUtf16LeTextFrom(std::string_view text, std::string_view 
 text::DecodedText DecodeUtf16LeText(std::string_view bytes);
 std::string DecodeUtf16Le(std::string_view bytes);
 
-}  // namespace files
+}  // namespace formats

@@ -16,7 +16,7 @@
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
-namespace files {
+namespace formats {
 
 namespace {
 
@@ -335,4 +335,4 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   return result;
 }
 
-}  // namespace files
+}  // namespace formats

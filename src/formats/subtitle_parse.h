@@ -15,7 +15,7 @@
 
 #include "formats/read_rows.h"
 
-namespace files {
+namespace formats {
 
 // Told the gauge's position as the read goes on: a hundred steps over the file's lines (none
 // for a file of fewer than 100 lines). Positions may run past 100.
@@ -23,4 +23,4 @@ using ReadProgress = std::function<void(int position)>;
 
 ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadProgress& progress);
 
-}  // namespace files
+}  // namespace formats

@@ -29,7 +29,7 @@ std::string AssociationFailureText(const desktop::AssociationResult& result) {
     case AssociationFailure::kNoApplicationsFolder:
       return "Nem található a felhasználó alkalmazásmappája!";
     case AssociationFailure::kEntryNotWritten:
-      return "Nem írható a következő file: " + files::TextOfPath(result.desktop_file);
+      return "Nem írható a következő file: " + formats::TextOfPath(result.desktop_file);
     case AssociationFailure::kNoXdgMime:
       return "Nincs telepítve az xdg-mime program (xdg-utils csomag)!";
     case AssociationFailure::kDefaultNotSet:

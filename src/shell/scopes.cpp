@@ -12,7 +12,7 @@ GaugeScope::GaugeScope(ui::Gauge& gauge, int expected_rows, AtEnd at_end)
 
 void GaugeScope::RowDone() {
   ++processed_;
-  SetPosition(editor::GaugePosition(processed_, expected_));
+  SetPosition(editor::rules::GaugePosition(processed_, expected_));
 }
 
 void GaugeScope::SetPosition(int position) {

@@ -56,10 +56,10 @@ struct SharedState {
 
   // The document path: the real paths the files are read from and written to, and the file
   // names as the name box shows them (Windows-1250 texts).
-  files::ShownPath CurrentFilePath;
+  formats::ShownPath CurrentFilePath;
   std::string CurrentFileName;
-  files::ShownPath CurrentDirectory;
-  files::ShownPath SecondFilePath;
+  formats::ShownPath CurrentDirectory;
+  formats::ShownPath SecondFilePath;
   std::string SecondFileName;
 
   // Detail line of a read failure.

@@ -68,12 +68,12 @@ bool TFordElott::LoadRuleHolds() const {
   return !Eef.Text().empty() && ((Ferb1.Checked() && !Eff.Text().empty()) || Ferb2.Checked());
 }
 
-void TFordElott::TakeSource(const files::ShownPath& path) {
+void TFordElott::TakeSource(const formats::ShownPath& path) {
   SourcePath = path;
   Eef.SetText(path.Text());
 }
 
-void TFordElott::TakeTranslation(const files::ShownPath& path) {
+void TFordElott::TakeTranslation(const formats::ShownPath& path) {
   TranslationPath = path;
   Eff.SetText(path.Text());
 }
@@ -133,12 +133,12 @@ void TFordElott::BFetovabbClick() {
   }
   {
     ui::HourglassCursor hourglass(App());
-    const files::ShownPath source = files::PathShownIn(Eef.Text(), SourcePath);
+    const formats::ShownPath source = formats::PathShownIn(Eef.Text(), SourcePath);
     if (!Eff.Text().empty()) {
       state.BuildEmptyTranslation = false;
       state.CurrentFilePath = source;
       window.LoadSourceWithTranslation();
-      state.CurrentFilePath = files::PathShownIn(Eff.Text(), TranslationPath);
+      state.CurrentFilePath = formats::PathShownIn(Eff.Text(), TranslationPath);
       window.LoadTranslated();
     } else {
       state.BuildEmptyTranslation = true;

@@ -30,13 +30,13 @@ class TFordElott : public ui::Form {
   ui::Button Button1{*this, "Button1", {228, 124, 120, 33}};
 
   // The files the two boxes show, as the open window chose them.
-  files::ShownPath SourcePath;
-  files::ShownPath TranslationPath;
+  formats::ShownPath SourcePath;
+  formats::ShownPath TranslationPath;
 
   // The open window's choice (ford_elott.cpp): a source or a translation taken into its path
   // and its box, and the paths the two boxes show.
-  void TakeSource(const files::ShownPath& path);
-  void TakeTranslation(const files::ShownPath& path);
+  void TakeSource(const formats::ShownPath& path);
+  void TakeTranslation(const formats::ShownPath& path);
   std::string SourceFileShown() const;
   std::string TranslationFileShown() const;
 

@@ -212,8 +212,8 @@ class TForditas : public ui::Form {
   void OpenIntoSide(Side side);
 
   // The file each side was read from (the path boxes show it as text).
-  files::ShownPath SourcePath;
-  files::ShownPath TranslationPath;
+  formats::ShownPath SourcePath;
+  formats::ShownPath TranslationPath;
 
   // ---- Checks and saving (forditas_checks.cpp, forditas_saving.cpp) -------------------------
   // A side's busy state while its rows are checked or written; its end returns the side's

@@ -51,11 +51,11 @@ bool TForditas::KimentTimeEF(Side side, BusySide& busy) {
 bool TForditas::ChooseSaveTarget(Side side) {
   shell::SharedState& state = program_.state;
   if (side == Side::kSource) {
-    state.CurrentFilePath = files::PathShownIn(Efe.Text(), SourcePath);
+    state.CurrentFilePath = formats::PathShownIn(Efe.Text(), SourcePath);
     return true;
   }
   if (!Eff.Text().empty()) {
-    state.CurrentFilePath = files::PathShownIn(Eff.Text(), TranslationPath);
+    state.CurrentFilePath = formats::PathShownIn(Eff.Text(), TranslationPath);
     return true;
   }
   // No name given (the window closed any other way than by its OK) writes nothing.

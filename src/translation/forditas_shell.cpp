@@ -131,7 +131,7 @@ void TForditas::OpenIntoSide(Side side) {
   const bool source = side == Side::kSource;
   shell::SharedState& state = program_.state;
   // A save asked for here names its own file: the chosen one is loaded afterwards.
-  const files::ShownPath chosen = state.CurrentFilePath;
+  const formats::ShownPath chosen = state.CurrentFilePath;
   const std::string chosen_name = state.CurrentFileName;
   if (!MayDiscardSides(source, !source))
     return;
@@ -230,7 +230,7 @@ void TForditas::Timer1Timer() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (localtime_r(&now, &local) != nullptr)
-    ido1.SetCaption(editor::ClockText(local));
+    ido1.SetCaption(editor::rules::ClockText(local));
 }
 
 void TForditas::PlaceControls(const WindowLayout& layout) {

@@ -30,7 +30,7 @@ struct SideControls {
   dataset::RowTable& table;
   ui::Edit& mode_box;
   ui::Edit& path_box;
-  files::ShownPath& path;
+  formats::ShownPath& path;
   bool& loaded;
   bool& partial;
   bool& texts_cut;
@@ -189,7 +189,7 @@ void Load(TForditas& f, shell::Program& program, const LoaderChoices& choices) {
   shell::SharedState& state = program.state;
   const SideControls side = choices.source_side ? SourceSide(f) : TranslationSide(f);
   const SideControls partner = TranslationSide(f);
-  const files::ShownPath path = state.CurrentFilePath;
+  const formats::ShownPath path = state.CurrentFilePath;
 
   state.ReadErrorDetail.clear();
   // A file that cannot be read at all leaves the side as it was.

@@ -12,7 +12,7 @@
 namespace corrections::testing {
 
 inline std::string RandomText(std::mt19937& random, std::string_view alphabet) {
-  std::uniform_int_distribution<int> length(0, kRowTextLimit);
+  std::uniform_int_distribution<int> length(0, rules::kRowTextLimit);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   std::string text(static_cast<std::size_t>(length(random)), ' ');
   for (char& c : text)

@@ -17,6 +17,12 @@
 #include "support/working_folder.h"
 
 namespace editor {
+
+using rules::ChooseExtractedFps;
+using rules::ExtractedFps;
+using rules::FrameRateText;
+using rules::kDefaultFrameRate;
+using rules::StandardFrameRates;
 namespace {
 
 using Action = ExtractedFps::Action;
@@ -97,7 +103,7 @@ std::string Avi(std::uint32_t rate, std::uint32_t scale) {
 
 struct AviRig : shell::testing::Rig {
   explicit AviRig(shell::ProgramOptions options = {}) : Rig(1280, 1024, std::move(options)) {
-    program.state.CurrentDirectory = files::ShownPath(folder.path());
+    program.state.CurrentDirectory = formats::ShownPath(folder.path());
     editor().Show();
     driver.ClearLog();
   }

@@ -28,6 +28,8 @@
 #include "shell/kiszoveg.h"
 
 namespace editor {
+
+using rules::RowTextToMemoText;
 namespace {
 
 using testing::Row;
@@ -142,7 +144,7 @@ void Join(PanelRig& rig) {
 // "X CD -> X CD", row 5 picked as part 2's first row, "Végrehajtás", then back to the panel.
 void Split(PanelRig& rig) {
   TFelirat& f = rig.editor();
-  rig.program.state.CurrentFilePath = files::ShownPath(rig.folder.path() / "film.srt");
+  rig.program.state.CurrentFilePath = formats::ShownPath(rig.folder.path() / "film.srt");
   f.Efilenev.SetText("film.srt");
   ASSERT_TRUE(rig.driver.Click(f.RB12));
   f.cds.SetRecNo(5);
@@ -284,7 +286,7 @@ std::vector<Command> Commands() {
       {"Mentés",
        [](PanelRig& rig) {
          TFelirat& f = rig.editor();
-         rig.program.state.CurrentFilePath = files::ShownPath(rig.folder.path() / "film.srt");
+         rig.program.state.CurrentFilePath = formats::ShownPath(rig.folder.path() / "film.srt");
          f.Efilenev.SetText("film.srt");
          f.MarkModified();
          rig.AnswerOk();

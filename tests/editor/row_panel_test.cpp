@@ -13,6 +13,14 @@
 #include "shell/rig.h"
 
 namespace editor {
+
+using rules::LetterCountLabel;
+using rules::LineLengthArray;
+using rules::MeasureRowFlags;
+using rules::MemoTextToRowText;
+using rules::RowFlags;
+using rules::RowTextToMemoText;
+using rules::SplitLineLengths;
 namespace {
 
 namespace field = dataset::subtitle_field;
@@ -108,7 +116,7 @@ TEST(RowText, BoxTextAndLeadingBreaks) {
   };
   for (const Case& c : std::vector<Case>{
            {"||abc", "abc"}, {"|||abc", "|abc"}, {"|", ""}, {"abc|", "abc|"}, {"", ""}}) {
-    EXPECT_EQ(files::WithoutLeadingBreaks(c.text), c.stored) << c.text;
+    EXPECT_EQ(formats::WithoutLeadingBreaks(c.text), c.stored) << c.text;
   }
 }
 

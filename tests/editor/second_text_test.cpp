@@ -14,6 +14,12 @@
 #include "shell/kiszoveg.h"
 
 namespace editor {
+
+using rules::DropLoneClosingItalic;
+using rules::MergedSecondTextCell;
+using rules::SelectionToRowText;
+using rules::TextAfterCut;
+using rules::ToggleSecondTextItalics;
 namespace {
 
 using testing::Row;
@@ -363,13 +369,13 @@ void OpenInEditor(files::testing::EditorRig& rig, const std::filesystem::path& f
                   bool second_text) {
   TFelirat& f = rig.editor();
   files::TKereses& window = *rig.program.Kereses;
-  rig.state().CurrentDirectory = files::ShownPath(file.parent_path());
+  rig.state().CurrentDirectory = formats::ShownPath(file.parent_path());
   if (second_text)
     f.MasikfeliratClick();
   else
     f.BtallozasClick();
-  window.PendingDirectory = files::ShownPath(file.parent_path());
-  window.PendingFilePath = files::ShownPath(file);
+  window.PendingDirectory = formats::ShownPath(file.parent_path());
+  window.PendingFilePath = formats::ShownPath(file);
   window.PendingFileName = window.PendingFilePath.NameText();
   window.e1.SetText(window.PendingFileName);
   window.megnyitasClick();

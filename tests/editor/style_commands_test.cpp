@@ -9,6 +9,9 @@
 #include "row_command_rig.h"
 
 namespace editor {
+
+using rules::MemoTextToRowText;
+using rules::RowTextToMemoText;
 namespace {
 
 using testing::Row;

@@ -15,6 +15,8 @@
 #include "timecode/timecode.h"
 
 namespace editor {
+
+using rules::StandardFrameRates;
 namespace {
 
 using testing::Row;

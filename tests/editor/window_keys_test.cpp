@@ -12,6 +12,12 @@
 #include "files/open_flow.h"
 
 namespace editor {
+
+using rules::ClockText;
+using rules::GridPopup;
+using rules::GridPopupFor;
+using rules::IsStartSubtitle;
+using rules::TakeWheelNotches;
 namespace {
 
 namespace field = dataset::subtitle_field;

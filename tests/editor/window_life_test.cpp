@@ -108,7 +108,7 @@ TEST(EditorActivation, AFileChosenInTheEntrysOpenWindowIsShownWithTheFlagLowered
   TFelirat& f = *program.Felirat;
   program.state.OpenMode = shell::open_mode::kMegnyitas;
   program.state.StartState = shell::start_state::kBe;
-  program.state.CurrentDirectory = files::ShownPath(folder.path());
+  program.state.CurrentDirectory = formats::ShownPath(folder.path());
   program.state.InternalUpdate = true;
   f.ResetForOpening();
   rig.driver.OnModal("Kereses", [&] {
@@ -185,7 +185,7 @@ TEST(EditorStartFile, ASubtitleIsOpenedBeforeTheStartWindow) {
         EXPECT_EQ(f.cds.RecordCount(), 2);
         EXPECT_EQ(f.Efilenev.Text(), c.name);
         EXPECT_EQ(rig.state().CurrentFileName, c.name);
-        EXPECT_EQ(rig.state().CurrentFilePath.Text(), files::TextOfPath(folder / c.name));
+        EXPECT_EQ(rig.state().CurrentFilePath.Text(), formats::TextOfPath(folder / c.name));
         EXPECT_EQ(rig.state().CurrentDirectory.Path(), folder.path());
         EXPECT_EQ(rig.state().CurrentTimeBase, "Time");
         EXPECT_EQ(shell::Word(rig.state().StartState), "felvitt");

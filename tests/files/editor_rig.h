@@ -59,9 +59,9 @@ struct EditorRig : shell::testing::Rig {
 
   // The document path of the main subtitle, as the open window leaves it.
   void SetDocument(const std::filesystem::path& file) {
-    state().CurrentFilePath = ShownPath(file);
-    state().CurrentFileName = TextOfPath(file.filename());
-    state().CurrentDirectory = ShownPath(file.parent_path());
+    state().CurrentFilePath = formats::ShownPath(file);
+    state().CurrentFileName = formats::TextOfPath(file.filename());
+    state().CurrentDirectory = formats::ShownPath(file.parent_path());
   }
 
   void SetModified(bool modified) {

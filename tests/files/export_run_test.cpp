@@ -14,6 +14,9 @@
 #include "support/file_size_cap.h"
 
 namespace files {
+
+using formats::ExportRow;
+using formats::TextOfPath;
 namespace {
 
 using test_support::FileSizeCap;

@@ -17,6 +17,9 @@
 #include "translation/forditas.h"
 
 namespace files {
+
+using formats::ShownPath;
+using formats::TextOfPath;
 namespace {
 
 using testing::EditorRig;

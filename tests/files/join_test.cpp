@@ -15,6 +15,11 @@
 #include "platform/ui/headless/driver.h"
 
 namespace files {
+
+using formats::JoinRefusal;
+using formats::JoinRefusalOf;
+using formats::JoinTimeBase;
+using formats::TextOfPath;
 namespace {
 
 using testing::EditorRig;

@@ -18,6 +18,8 @@
 #include "translation/forditas.h"
 
 namespace files {
+
+using formats::TextOfPath;
 namespace {
 
 using testing::EditorRig;
@@ -76,7 +78,7 @@ void ClickFile(EditorRig& rig, std::string_view name) {
 // "Tallózás" (or "Másik felirat beolvasása"), a click on the file, "Megnyitás".
 void Open(EditorRig& rig, const std::filesystem::path& folder, std::string_view name,
           bool second_text = false) {
-  rig.state().CurrentDirectory = files::ShownPath(folder);
+  rig.state().CurrentDirectory = formats::ShownPath(folder);
   rig.driver.Activate(rig.editor());
   if (second_text)
     EXPECT_TRUE(rig.driver.ChooseMenuItem(rig.editor().Masikfelirat));
@@ -104,7 +106,7 @@ TEST(OpenWindow, OffersTheExtensionsOfTheTimeBaseForASecondText) {
     EXPECT_EQ(OpenWindowFilter(c.second_text, c.time_base), c.filter);
     EditorRig rig;
     rig.SetTimeBase(c.time_base);
-    rig.state().CurrentDirectory = files::ShownPath(files.folder.path());
+    rig.state().CurrentDirectory = formats::ShownPath(files.folder.path());
     if (c.second_text)
       rig.editor().MasikfeliratClick();
     else
@@ -154,7 +156,7 @@ TEST(OpenWindow, StartsInTheWorkingFolderUntilASubtitleGivesItsFolder) {
 TEST(OpenWindow, AClickedFileIsChosenAndAClickedFolderForgetsIt) {
   Files files;
   EditorRig rig;
-  rig.state().CurrentDirectory = files::ShownPath(files.folder.path());
+  rig.state().CurrentDirectory = formats::ShownPath(files.folder.path());
   rig.editor().BtallozasClick();
   TKereses& window = OpenWindow(rig);
   EXPECT_FALSE(window.megnyitas.Enabled());
@@ -237,7 +239,7 @@ TEST(OpenWindow, HandsTheFileOnByPurpose) {
     if (!c.message.empty())
       rig.AnswerMessage(&shell::TKiszoveg::Bok);
     rig.state().OpenPurpose = shell::testing::WordOf<shell::OpenPurposeWord>(c.purpose);
-    rig.state().CurrentDirectory = files::ShownPath(files.folder.path());
+    rig.state().CurrentDirectory = formats::ShownPath(files.folder.path());
     window.Show();
     ClickFile(rig, "time.srt");
     rig.driver.Click(window.megnyitas);
@@ -294,7 +296,7 @@ TEST(OpenFlow, ResultListComesAboveTheWindowThatOpenedTheFile) {
     if (c.from_open_window) {
       Open(rig, files.folder.path(), "long.srt");
     } else {
-      rig.state().CurrentFilePath = files::ShownPath(files.folder / "long.srt");
+      rig.state().CurrentFilePath = formats::ShownPath(files.folder / "long.srt");
       rig.state().FileChosen = true;
       rig.state().TextSlot = shell::text_slot::kMain;
       OpenSubtitleFile(rig.program);
@@ -543,7 +545,7 @@ TEST(OpenFlow, LeavingTheSecondTextWindowKeepsTheDocumentPath) {
 TEST(OpenFlow, ClosingTheEditorClosesItsOpenWindow) {
   Files files;
   EditorRig rig;
-  rig.state().CurrentDirectory = files::ShownPath(files.folder.path());
+  rig.state().CurrentDirectory = formats::ShownPath(files.folder.path());
   rig.editor().BtallozasClick();
   ClickFile(rig, "time.srt");
   rig.editor().Close();
@@ -582,7 +584,7 @@ TEST(OpenFlow, AFileThatCannotBeReadIsNamedAndLeavesEditingOff) {
       Open(rig, files.folder.path(), "time.srt");
       rig.editor().MasikfeliratClick();
     } else {
-      rig.state().CurrentDirectory = files::ShownPath(files.folder.path());
+      rig.state().CurrentDirectory = formats::ShownPath(files.folder.path());
       rig.editor().BtallozasClick();
     }
     const char* file = c.second_text ? "second.srt" : "time.srt";

@@ -11,6 +11,22 @@
 #include "timecode/timecode.h"
 
 namespace files {
+
+using formats::ClassifyReadLine;
+using formats::ClassifySubtitleLine;
+using formats::DecodeUtf16Le;
+using formats::FrameLine;
+using formats::FrameLineShape;
+using formats::FrameValueRead;
+using formats::IsBlockNumber;
+using formats::IsNarrowTimeLine;
+using formats::IsWideTimeLine;
+using formats::ParseFrameLine;
+using formats::ReadSubViewerTimes;
+using formats::ReadTimeLineTime;
+using formats::ReplaceBrTags;
+using formats::TimeLineTimes;
+using formats::TrimSubtitleTextFrom;
 namespace {
 
 using namespace std::string_literals;

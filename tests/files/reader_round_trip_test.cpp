@@ -13,6 +13,13 @@
 #include "formats/random_subtitles.h"
 
 namespace files::testing {
+
+using formats::ShownPath;
+using formats::testing::ExpectedRow;
+using formats::testing::RandomFile;
+using formats::testing::RandomSubtitles;
+using formats::testing::ReasonsOf;
+
 namespace {
 
 std::vector<ExpectedRow> TextsOf(const std::vector<Row>& rows) {

@@ -546,7 +546,7 @@ TEST(OutOfMemory, AReadThatRunsOutIsAnsweredWithAMessage) {
   const std::filesystem::path path = rig.Write(big, "big.sub");
   big = std::string();
   frames = std::string();
-  rig.state().CurrentFilePath = files::ShownPath(path);
+  rig.state().CurrentFilePath = formats::ShownPath(path);
   rig.state().CurrentFileName = "big.sub";
   rig.state().FileChosen = true;
   rig.state().TextSlot = shell::text_slot::kMain;
@@ -574,7 +574,7 @@ TEST(OutOfMemory, AReadThatRunsOutIsAnsweredWithAMessage) {
     if (!rig.driver.Verify().empty())
       wrong += rig.driver.Verify();
     // Memory is back: the next file reads.
-    rig.state().CurrentFilePath = files::ShownPath(rig.Write("{1}{2}small\r\n", "small.sub"));
+    rig.state().CurrentFilePath = formats::ShownPath(rig.Write("{1}{2}small\r\n", "small.sub"));
     OpenSubtitleFile(rig.program);
     if (rig.Rows() != std::vector<Row>{{"1", "2", "small"}})
       wrong += "a small file did not read afterwards\n";

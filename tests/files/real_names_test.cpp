@@ -17,6 +17,8 @@
 #include "shell/rig.h"
 
 namespace files {
+
+using formats::ShownPath;
 namespace {
 
 namespace fs = std::filesystem;

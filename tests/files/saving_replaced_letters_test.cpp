@@ -13,6 +13,8 @@
 #include "shell/hibaki.h"
 
 namespace files {
+
+using formats::TextOfPath;
 namespace {
 
 using testing::EditorRig;

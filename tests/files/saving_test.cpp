@@ -12,6 +12,8 @@
 #include "support/file_size_cap.h"
 
 namespace files {
+
+using formats::TextOfPath;
 namespace {
 
 using test_support::FileSizeCap;
@@ -97,7 +99,7 @@ TEST(SaveCommands, AnEmptyNameBoxAsksTheNameAndConfirms) {
   EditorRig rig;
   TempFolder folder;
   AddTimeRows(rig);
-  rig.state().CurrentDirectory = files::ShownPath(folder.path());
+  rig.state().CurrentDirectory = formats::ShownPath(folder.path());
   rig.SetModified(true);
   rig.AnswerName(folder.path(), "new");
   rig.AnswerMessage(&shell::TKiszoveg::Bok);

@@ -19,6 +19,8 @@
 #include "shell/uj_felirat.h"
 
 namespace files {
+
+using formats::TextOfPath;
 namespace {
 
 using testing::EditorRig;
@@ -152,8 +154,8 @@ TEST(UnsavedRows, TheJoinAsksBeforeItEmptiesTheTable) {
     WriteBytes(folder / "cd2.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nMasodik\r\n");
     EditedRig rig(c, folder.path());
     // The dialogs have been passed: the parts, the start value and the joined file's name.
-    rig.program.Cd2cd1->JoinFirstPath = files::ShownPath(folder / "cd1.srt");
-    rig.program.Cd2cd1->JoinSecondPath = files::ShownPath(folder / "cd2.srt");
+    rig.program.Cd2cd1->JoinFirstPath = formats::ShownPath(folder / "cd1.srt");
+    rig.program.Cd2cd1->JoinSecondPath = formats::ShownPath(folder / "cd2.srt");
     rig.program.Ertek2cd->Edit2.SetText("00:10:00,000");
     rig.program.Ertek2cd->E2cdfilenev.SetText(TextOfPath(folder / "egesz.srt"));
     rig.editor().Bvegre21.SetEnabled(true);
@@ -183,7 +185,7 @@ TEST(UnsavedRows, AFailedSaveKeepsTheRows) {
   WriteBytes(folder / "masik.srt", kOther);
   EditedRig rig({"Igen", true, Answer::kIgen, false}, folder.path());
   rig.SetDocument(folder / "nincs" / "film.srt");  // a folder that is not there
-  rig.state().CurrentDirectory = files::ShownPath(folder.path());
+  rig.state().CurrentDirectory = formats::ShownPath(folder.path());
   rig.AnswerMessage(&shell::TKiszoveg::Bok);  // "Írásvédett file!"
 
   ASSERT_TRUE(rig.driver.ChooseMenuItem(rig.editor().jfelirat1));
@@ -212,7 +214,7 @@ TEST(FlagCounters, ANewSubtitleAfterAFlaggedOneStartsFromItsOwnRows) {
   shell::Program& program = rig.program;
   editor::TFelirat& f = *program.Felirat;
   f.Beolvas.SetChecked(true);
-  program.state.CurrentDirectory = files::ShownPath(folder.path());
+  program.state.CurrentDirectory = formats::ShownPath(folder.path());
 
   rig.driver.OnModal("Kereses", [&] {
     TKereses& open_window = *program.Kereses;
@@ -254,7 +256,7 @@ TEST(FlagCounters, AnUnusableFileLeavesNoCountsBehind) {
   WriteBytes(folder / "ures.srt", "");
   EditorRig rig;
   rig.editor().Beolvas.SetChecked(true);
-  rig.state().CurrentDirectory = files::ShownPath(folder.path());
+  rig.state().CurrentDirectory = formats::ShownPath(folder.path());
   TKereses& open_window = *rig.program.Kereses;
   auto open = [&](int index) {
     ASSERT_TRUE(rig.driver.Press('O', ui::ShiftState::kCtrl));

@@ -140,7 +140,7 @@ TEST(ExportWindow, ListsThe56FormatsInOrderWithTheOneIcon) {
     EXPECT_EQ(item.image_index, 0);
   }
   std::vector<std::string> formats;
-  for (const files::ExportFormat& format : files::ExportFormats()) {
+  for (const formats::ExportFormat& format : formats::ExportFormats()) {
     formats.emplace_back(format.caption);
   }
   EXPECT_EQ(captions, formats);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace files_test {
+namespace formats_test {
 namespace {
 
 // The text split after every '\n', each piece keeping its line end.
@@ -73,4 +73,4 @@ std::string Escaped(std::string_view bytes) {
   return ::testing::AssertionFailure() << report;
 }
 
-}  // namespace files_test
+}  // namespace formats_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace files_test {
+namespace formats_test {
 
 std::string Escaped(std::string_view bytes);
 
@@ -15,4 +15,4 @@ std::string Escaped(std::string_view bytes);
 // escaped lines of both sides around it.
 ::testing::AssertionResult SameBytes(std::string_view actual, std::string_view expected);
 
-}  // namespace files_test
+}  // namespace formats_test

@@ -8,7 +8,7 @@
 
 #include "byte_diff.h"
 
-namespace files {
+namespace formats {
 namespace {
 
 using namespace std::chrono_literals;
@@ -192,7 +192,7 @@ TEST(ExportRowsTest, RowWhoseTextIsOnlyTags) {
                                   "BG @015 A \x0A\x00\r\n")},
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(files_test::SameBytes(Write(c.caption, rows), c.bytes)) << c.caption;
+    EXPECT_TRUE(formats_test::SameBytes(Write(c.caption, rows), c.bytes)) << c.caption;
   }
   // DVDSubtitle writes an empty text line.
   EXPECT_NE(Write("DVDSubtitle", rows).find("}\r\n{T 00:00:01:00\r\n\r\n}\r\n"), std::string::npos);
@@ -281,4 +281,4 @@ TEST(ExportRowsTest, VktDateComesFromTheContextsClock) {
 }
 
 }  // namespace
-}  // namespace files
+}  // namespace formats

@@ -13,7 +13,7 @@
 #include "byte_diff.h"
 #include "formats/export_formats.h"
 
-namespace files {
+namespace formats {
 namespace {
 
 using namespace std::chrono_literals;
@@ -101,20 +101,20 @@ TEST_P(ExportGoldenTest, FixtureMatchesTheHandWrittenFile) {
   const ExportFormat* format = FindExportFormat(GetParam().caption);
   ASSERT_NE(format, nullptr);
   ASSERT_NE(format->writer, nullptr);
-  EXPECT_TRUE(files_test::SameBytes(format->writer(kFixture, FixedDate()),
-                                    ReadGolden("rows", GetParam().file)));
+  EXPECT_TRUE(formats_test::SameBytes(format->writer(kFixture, FixedDate()),
+                                      ReadGolden("rows", GetParam().file)));
 }
 
 TEST_P(ExportGoldenTest, EmptyTableGivesHeaderAndFooterOnly) {
   const ExportFormat* format = FindExportFormat(GetParam().caption);
   ASSERT_NE(format, nullptr);
   ASSERT_NE(format->writer, nullptr);
-  EXPECT_TRUE(
-      files_test::SameBytes(format->writer({}, FixedDate()), ReadGolden("empty", GetParam().file)));
+  EXPECT_TRUE(formats_test::SameBytes(format->writer({}, FixedDate()),
+                                      ReadGolden("empty", GetParam().file)));
   // Rows without a text write nothing either.
   const std::vector<ExportRow> textless{{"00:00:01,000", "00:00:02,000", ""}};
-  EXPECT_TRUE(files_test::SameBytes(format->writer(textless, FixedDate()),
-                                    ReadGolden("empty", GetParam().file)));
+  EXPECT_TRUE(formats_test::SameBytes(format->writer(textless, FixedDate()),
+                                      ReadGolden("empty", GetParam().file)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ExportGoldenTest, ::testing::ValuesIn(kGoldens),
@@ -143,4 +143,4 @@ TEST(ExportGoldenCoverage, EveryWrittenEntryHasAGoldenFile) {
 }
 
 }  // namespace
-}  // namespace files
+}  // namespace formats

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace files {
+namespace formats {
 namespace {
 
 // ---- Time forms ------------------------------------------------------------------------------
@@ -209,4 +209,4 @@ TEST(TagTest, Conversions) {
 }
 
 }  // namespace
-}  // namespace files
+}  // namespace formats

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace files {
+namespace formats {
 namespace {
 
 using Rows = std::vector<NativeRow>;
@@ -233,4 +233,4 @@ TEST(RowsOfTable, TakesThePostedRowsWithTheTextOfTheSlot) {
 }
 
 }  // namespace
-}  // namespace files
+}  // namespace formats

@@ -26,7 +26,7 @@
 
 #include "timecode/timecode.h"
 
-namespace files::testing {
+namespace formats::testing {
 
 struct ExpectedRow {
   std::string start;
@@ -228,4 +228,4 @@ class RandomSubtitles {
   std::mt19937 random_;
 };
 
-}  // namespace files::testing
+}  // namespace formats::testing

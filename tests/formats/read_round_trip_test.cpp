@@ -11,7 +11,7 @@
 #include "formats/random_subtitles.h"
 #include "formats/subtitle_parse.h"
 
-namespace files {
+namespace formats {
 namespace {
 
 using testing::ExpectedRow;
@@ -89,4 +89,4 @@ TEST(ReadRoundTrip, RandomFrameBasedFiles) {
 }
 
 }  // namespace
-}  // namespace files
+}  // namespace formats

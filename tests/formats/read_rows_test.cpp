@@ -7,7 +7,7 @@
 
 #include "platform/dataset/row_table.h"
 
-namespace files {
+namespace formats {
 namespace {
 
 std::string TextOf(std::size_t i) {
@@ -111,4 +111,4 @@ TEST(ReadRows, RefuseALayoutWithoutTheirFields) {
 }
 
 }  // namespace
-}  // namespace files
+}  // namespace formats

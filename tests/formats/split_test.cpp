@@ -12,7 +12,7 @@
 
 #include "platform/desktop/temp_folder.h"
 
-namespace files {
+namespace formats {
 namespace {
 
 TEST(SplitPartName, MarkGoesBeforeTheExtension) {
@@ -180,4 +180,4 @@ TEST(SplitMicroDvdBytes, LineEndAfterEveryLine) {
 }
 
 }  // namespace
-}  // namespace files
+}  // namespace formats

@@ -29,7 +29,7 @@ TEST(SubtitleBytes, Utf8BytesAreDecodedAndOthersLeftAsTheyAre) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<text::DecodedText> decoded = files::DecodeIfUtf8Text(c.bytes);
+    const std::optional<text::DecodedText> decoded = formats::DecodeIfUtf8Text(c.bytes);
     EXPECT_EQ(decoded.has_value(), c.utf8);
     EXPECT_EQ(decoded ? decoded->text : c.bytes, c.text);
   }
@@ -38,8 +38,8 @@ TEST(SubtitleBytes, Utf8BytesAreDecodedAndOthersLeftAsTheyAre) {
 TEST(SubtitleBytes, Utf16TextIsDecodedFromItsLineToTheEnd) {
   const std::string text = std::string("junk\n\xFF\xFE", 7) + std::string("1\0\n\0A\0", 6);
   const std::string_view line = std::string_view(text).substr(5);
-  ASSERT_TRUE(files::IsUtf16LeLine(line));
-  EXPECT_EQ(files::DecodeUtf16LeTextFrom(text, line).text, "1\nA");
+  ASSERT_TRUE(formats::IsUtf16LeLine(line));
+  EXPECT_EQ(formats::DecodeUtf16LeTextFrom(text, line).text, "1\nA");
 }
 
 }  // namespace

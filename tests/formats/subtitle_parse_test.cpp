@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace files {
+namespace formats {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -311,4 +311,4 @@ TEST(ParseSubtitle, GaugePositionsOverLargerFiles) {
 }
 
 }  // namespace
-}  // namespace files
+}  // namespace formats

@@ -15,7 +15,7 @@
 #include "formats/subtitle_parse.h"
 #include "platform/text/text.h"
 
-namespace files {
+namespace formats {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -355,4 +355,4 @@ TEST(UnicodeFiles, CodePointsAreNamedInHex) {
 }
 
 }  // namespace
-}  // namespace files
+}  // namespace formats

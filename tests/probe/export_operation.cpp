@@ -54,7 +54,7 @@ bool ParseArguments(std::span<const std::string> arguments, ExportArguments& par
   parsed.file = plain[0];
   parsed.caption = plain[1];
   parsed.out = fs::absolute(plain[2]);
-  if (files::FindExportFormat(parsed.caption) == nullptr) {
+  if (formats::FindExportFormat(parsed.caption) == nullptr) {
     error = "no export entry: " + parsed.caption;
     return false;
   }
@@ -67,7 +67,7 @@ bool ParseArguments(std::span<const std::string> arguments, ExportArguments& par
 
 // OUT's name as the user types it: without the extension the window adds.
 std::string TypedName(const fs::path& out, std::string_view extension) {
-  std::string name = files::TextOfPath(out.filename());
+  std::string name = formats::TextOfPath(out.filename());
   if (!extension.empty() && name.size() > extension.size() && name.ends_with(extension))
     name.resize(name.size() - extension.size());
   return name;
@@ -105,10 +105,10 @@ bool RunExport(shell::Program& program, ui::headless::Driver& driver,
   if (parsed.fps)
     ChooseFrameRate(editor.cbFps, *parsed.fps);
 
-  const files::ExportFormat& format = *files::FindExportFormat(parsed.caption);
+  const formats::ExportFormat& format = *formats::FindExportFormat(parsed.caption);
   const std::string name = TypedName(parsed.out, format.extension);
   AnswerFileName(driver, program, parsed.out.parent_path(), name);
-  if (format.handling == files::ExportHandling::kNativeSaver)
+  if (format.handling == formats::ExportHandling::kNativeSaver)
     AnswerFileName(driver, program, parsed.out.parent_path(), name);
 
   files::TMentesMaskent& window = *program.MentesMaskent;

@@ -37,12 +37,12 @@ void PickPart(shell::Program& program, ui::headless::Driver& driver, const fs::p
               Output& notes) {
   files::TCd2cd1& chooser = *program.Cd2cd1;
   chooser.DirectoryListBox1.SetDirectory(part.parent_path());
-  const bool frames = text::LowerCase(files::TextOfPath(part.extension())) == ".sub";
+  const bool frames = text::LowerCase(formats::TextOfPath(part.extension())) == ".sub";
   driver.Choose(chooser.FilterComboBox1, frames ? 1 : 0);
   const text::LineList& items = chooser.filelistbox.Items();
-  const auto found = std::find(items.begin(), items.end(), files::TextOfPath(part.filename()));
+  const auto found = std::find(items.begin(), items.end(), formats::TextOfPath(part.filename()));
   if (found == items.end()) {
-    notes.push_back("not listed: " + files::TextOfPath(part));
+    notes.push_back("not listed: " + formats::TextOfPath(part));
     return;
   }
   driver.DoubleClickItem(chooser.filelistbox, static_cast<int>(found - items.begin()));
@@ -92,7 +92,7 @@ bool RunJoinParts(shell::Program& program, ui::headless::Driver& driver,
       files::TFileneve& window = *program.Fileneve;
       window.dlb.SetDirectory(out.parent_path());
       driver.Focus(window.e1);
-      driver.Type(files::TextOfPath(out.filename()));
+      driver.Type(formats::TextOfPath(out.filename()));
       if (!driver.Click(window.Bok))
         driver.Click(window.Button1);
     });

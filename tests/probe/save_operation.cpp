@@ -73,7 +73,7 @@ void AnswerFileName(ui::headless::Driver& driver, shell::Program& program, const
     files::TFileneve& window = *program.Fileneve;
     window.dlb.SetDirectory(out.parent_path());
     driver.Focus(window.e1);
-    driver.Type(files::TextOfPath(out.filename()));
+    driver.Type(formats::TextOfPath(out.filename()));
     driver.Click(window.Bok);
   });
 }
@@ -106,13 +106,13 @@ void AnswerAsAUser(ui::headless::Driver& driver, shell::Program& program) {
 void OpenInEditor(shell::Program& program, const fs::path& file, bool second_text) {
   editor::TFelirat& editor = *program.Felirat;
   files::TKereses& window = *program.Kereses;
-  program.state.CurrentDirectory = files::ShownPath(file.parent_path());
+  program.state.CurrentDirectory = formats::ShownPath(file.parent_path());
   if (second_text)
     editor.MasikfeliratClick();
   else
     editor.BtallozasClick();
-  window.PendingDirectory = files::ShownPath(file.parent_path());
-  window.PendingFilePath = files::ShownPath(file);
+  window.PendingDirectory = formats::ShownPath(file.parent_path());
+  window.PendingFilePath = formats::ShownPath(file);
   window.PendingFileName = window.PendingFilePath.NameText();
   window.e1.SetText(window.PendingFileName);
   window.megnyitasClick();

@@ -45,15 +45,15 @@ bool RunSplitWord(shell::Program& program, std::span<const std::string> argument
   if (f.Bvegrehajt.Enabled())
     f.BvegrehajtClick();
 
-  const std::optional<files::SplitTargets> targets =
-      files::SplitTargetsOf(program.state.CurrentFilePath, f.Efilenev.Text(),
-                            f.beosztas.Text() == timecode::kTimeBaseTime);
+  const std::optional<formats::SplitTargets> targets =
+      formats::SplitTargetsOf(program.state.CurrentFilePath, f.Efilenev.Text(),
+                              f.beosztas.Text() == timecode::kTimeBaseTime);
   if (!targets) {
     parts.push_back("parts: none (no file name)");
     return true;
   }
-  parts.push_back("part 1: " + files::TextOfPath(targets->path1));
-  parts.push_back("part 2: " + files::TextOfPath(targets->path2));
+  parts.push_back("part 1: " + formats::TextOfPath(targets->path1));
+  parts.push_back("part 2: " + formats::TextOfPath(targets->path2));
   return true;
 }
 

@@ -83,8 +83,8 @@ void OpenIntoSide(shell::Program& program, ui::headless::Driver& driver,
                   const std::filesystem::path& file, bool source) {
   files::TKereses& open = *program.Kereses;
   driver.OnModal("Kereses", [&open, file] {
-    open.PendingDirectory = files::ShownPath(file.parent_path());
-    open.PendingFilePath = files::ShownPath(file);
+    open.PendingDirectory = formats::ShownPath(file.parent_path());
+    open.PendingFilePath = formats::ShownPath(file);
     open.PendingFileName = open.PendingFilePath.NameText();
     open.e1.SetText(open.PendingFileName);
     open.megnyitasClick();

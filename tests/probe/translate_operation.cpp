@@ -59,12 +59,12 @@ bool RunTranslate(shell::Program& program, ui::headless::Driver& driver,
   // then "Betöltés".
   bool pressed = false;
   driver.OnModal("FordElott", [&] {
-    dialog.SourcePath = files::ShownPath(arguments[0]);
+    dialog.SourcePath = formats::ShownPath(arguments[0]);
     dialog.Eef.SetText(dialog.SourcePath.Text());
     if (empty_translation) {
       driver.Click(dialog.Ferb2);
     } else {
-      dialog.TranslationPath = files::ShownPath(arguments[1]);
+      dialog.TranslationPath = formats::ShownPath(arguments[1]);
       dialog.Eff.SetText(dialog.TranslationPath.Text());
     }
     pressed = driver.Click(dialog.BFetovabb);

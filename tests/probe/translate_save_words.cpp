@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // The source is saved back to the file its path box names: PATH takes that place.
 void PutSourcePath(translation::TForditas& window, const fs::path& path) {
-  window.SourcePath = files::ShownPath(path);
+  window.SourcePath = formats::ShownPath(path);
   window.Efe.SetText(window.SourcePath.Text());
 }
 
@@ -33,7 +33,7 @@ bool PutTranslationPath(shell::Program& program, ui::headless::Driver& driver,
   const bool cancel = argument == "--cancel";
   if (!window.Eff.Text().empty()) {
     if (!cancel) {
-      window.TranslationPath = files::ShownPath(fs::path(argument));
+      window.TranslationPath = formats::ShownPath(fs::path(argument));
       window.Eff.SetText(window.TranslationPath.Text());
     }
     return false;
@@ -50,7 +50,7 @@ bool PutTranslationPath(shell::Program& program, ui::headless::Driver& driver,
     }
     names.dlb.SetDirectory(path.parent_path());
     driver.Focus(names.e1);
-    driver.Type(files::TextOfPath(path.stem()));
+    driver.Type(formats::TextOfPath(path.stem()));
     if (!driver.Click(names.Bok))
       driver.Click(names.Button1);
   });

@@ -100,7 +100,7 @@ TEST(StartFileTest, AllParametersJoinedWithSingleBlanks) {
     SCOPED_TRACE(c.start_file);
     EXPECT_EQ(JoinArguments(c.arguments), c.start_file);
     // A subtitle named there is opened by the editor at once (tests/editor).
-    if (editor::IsStartSubtitle(c.start_file))
+    if (editor::rules::IsStartSubtitle(c.start_file))
       continue;
     Rig rig(1280, 1024, WithArguments(c.arguments));
     EXPECT_EQ(rig.program.state.StartFile, c.start_file);

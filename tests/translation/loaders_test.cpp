@@ -60,7 +60,7 @@ struct Workspace : shell::testing::Rig {
     driver.OnModal("Hibaki", [this] { driver.Click(program.Hibaki->Button1); });
   }
   void Load(void (translation::TForditas::*loader)(), const std::filesystem::path& file) {
-    program.state.CurrentFilePath = files::ShownPath(file);
+    program.state.CurrentFilePath = formats::ShownPath(file);
     (window().*loader)();
   }
 
@@ -151,7 +151,7 @@ TEST(TranslationLoaders, HowAReadEndsDecidesTheSideControlsModeAndPathBoxes) {
     EXPECT_EQ((source ? f.cdsE : f.cdsF).RecordCount(), static_cast<int>(c.rows));
     EXPECT_EQ((source ? f.EEfm : f.EFfm).Text(), c.mode);
     EXPECT_EQ((source ? f.Efe : f.Eff).Text(),
-              files::ShownPath(c.path_shown ? file : w.folder / "earlier.sub").Text());
+              formats::ShownPath(c.path_shown ? file : w.folder / "earlier.sub").Text());
     EXPECT_EQ((source ? f.Esave : f.Fsave).Enabled(), c.save_enabled);
     EXPECT_EQ((source ? f.Pem : f.Pfm).Enabled(), c.save_enabled);
     EXPECT_EQ((source ? f.Button8 : f.Button9).Visible(), c.mode == "Frame");
@@ -230,9 +230,9 @@ TEST(TranslationPairDialog, LoadReadsBothFilesFromTheRealPathsBesideTheBoxes) {
   Workspace w;
   translation::TFordElott& d = w.dialog();
   w.driver.OnModal("FordElott", [&] {
-    d.SourcePath = files::ShownPath(w.Write("a.srt", kSubRip));
+    d.SourcePath = formats::ShownPath(w.Write("a.srt", kSubRip));
     d.Eef.SetText(d.SourcePath.Text());
-    d.TranslationPath = files::ShownPath(w.Write("b.sub", kFrames));
+    d.TranslationPath = formats::ShownPath(w.Write("b.sub", kFrames));
     d.Eff.SetText(d.TranslationPath.Text());
     EXPECT_TRUE(w.driver.Click(d.BFetovabb));
   });
@@ -375,7 +375,7 @@ TEST(TranslationLoaders, UnreadableFilesAreNamedWithTheReasonAndTheSideStaysAsIt
     EXPECT_EQ(w.driver.LogLines("message: "), (std::vector<std::string>{c.message}));
     EXPECT_EQ(Workspace::Rows(source ? f.cdsE : f.cdsF),
               (std::vector<std::string>{"100|250|Hello|World", "300|400|Bye"}));
-    EXPECT_EQ((source ? f.Efe : f.Eff).Text(), files::ShownPath(earlier).Text());
+    EXPECT_EQ((source ? f.Efe : f.Eff).Text(), formats::ShownPath(earlier).Text());
     EXPECT_TRUE((source ? f.Esave : f.Fsave).Enabled());
     EXPECT_TRUE((source ? f.Edit2 : f.Edit6).Visible());
     EXPECT_FALSE(w.program.state.InternalUpdate);
@@ -516,7 +516,7 @@ TEST(TranslationLoaders, WhatALoadFromTheOpenWindowHasToSayShowsOnceTheOpenWindo
     order.push_back(open.Visible() ? "message over the open window" : "message");
     w.driver.Click(w.program.Kiszoveg->Bok);
   });
-  w.program.state.CurrentDirectory = files::ShownPath(w.folder.path());
+  w.program.state.CurrentDirectory = formats::ShownPath(w.folder.path());
   w.driver.Click(f.BitBtn2);
   EXPECT_EQ(order, (std::vector<std::string>{"list", "message"}));
   EXPECT_EQ(f.cdsE.RecordCount(), 1);

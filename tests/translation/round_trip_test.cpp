@@ -44,7 +44,7 @@ struct Side {
   dataset::RowTable& table(Workspace& w) const { return source ? w.f().cdsE : w.f().cdsF; }
   ui::Edit& text_editor(Workspace& w) const { return source ? w.f().Edit2 : w.f().Edit6; }
   void Load(Workspace& w, const std::filesystem::path& file) const {
-    w.program.state.CurrentFilePath = files::ShownPath(file);
+    w.program.state.CurrentFilePath = formats::ShownPath(file);
     (w.f().*(source ? &TForditas::LoadSourceSubtitle : &TForditas::LoadTranslated))();
   }
   void Save(Workspace& w) const { (source ? w.f().EsaveClick() : w.f().FsaveClick()); }

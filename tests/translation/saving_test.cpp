@@ -55,7 +55,7 @@ struct Workspace : shell::testing::Rig {
     return folder / name;
   }
   void Load(void (TForditas::*loader)(), const std::filesystem::path& file) {
-    program.state.CurrentFilePath = files::ShownPath(file);
+    program.state.CurrentFilePath = formats::ShownPath(file);
     (window().*loader)();
   }
   void AnswerOk(int times = 1) {

@@ -183,9 +183,9 @@ void Open(Workspace& w, Opening opening, const std::string& name) {
   if (opening == Opening::kPair) {
     translation::TFordElott& dialog = *w.program.FordElott;
     w.driver.OnModal("FordElott", [&w, &dialog, name] {
-      dialog.SourcePath = files::ShownPath(w.folder.path() / "source.txt");
+      dialog.SourcePath = formats::ShownPath(w.folder.path() / "source.txt");
       dialog.Eef.SetText(dialog.SourcePath.Text());
-      dialog.TranslationPath = files::ShownPath(w.folder.path() / name);
+      dialog.TranslationPath = formats::ShownPath(w.folder.path() / name);
       dialog.Eff.SetText(dialog.TranslationPath.Text());
       w.driver.Click(dialog.BFetovabb);
     });
@@ -200,7 +200,7 @@ void Open(Workspace& w, Opening opening, const std::string& name) {
     w.driver.ClickItem(open.filelistbox, static_cast<int>(it - items.begin()));
     w.driver.Click(open.megnyitas);
   });
-  w.program.state.CurrentDirectory = files::ShownPath(w.folder.path());
+  w.program.state.CurrentDirectory = formats::ShownPath(w.folder.path());
   w.driver.Click(opening == Opening::kSourceFile ? f.BitBtn2 : f.BitBtn4);
 }
 

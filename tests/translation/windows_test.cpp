@@ -232,7 +232,7 @@ TEST(ForditasWindow, EveryShownControlOfEachLayoutLiesInsideTheClientAreaAndNone
     late.tm_hour = 23;
     late.tm_min = 58;
     late.tm_sec = 58;
-    f.ido1.SetCaption(editor::ClockText(late));
+    f.ido1.SetCaption(editor::rules::ClockText(late));
     (f.*c.layout)(translation::TForditas::LayoutShow::kNem);
     ASSERT_EQ(f.Width(), c.table.width);
     ASSERT_EQ(f.Height(), c.table.height);

@@ -48,7 +48,7 @@ struct Workspace : shell::testing::Rig {
   void Load(void (translation::TForditas::*loader)(), std::string_view name,
             std::string_view bytes) {
     desktop_test::WriteBytes(folder.path() / name, bytes);
-    program.state.CurrentFilePath = files::ShownPath(folder.path() / name);
+    program.state.CurrentFilePath = formats::ShownPath(folder.path() / name);
     (f().*loader)();
   }
   // The next message window is answered with OK.

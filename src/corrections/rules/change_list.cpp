@@ -3,7 +3,7 @@
 #include <charconv>
 #include <iterator>
 
-namespace corrections {
+namespace corrections::rules {
 
 namespace {
 
@@ -38,4 +38,4 @@ void LogRowChange(ChangeList& list, EntryKind kind, int row, std::string_view te
   }
 }
 
-}  // namespace corrections
+}  // namespace corrections::rules

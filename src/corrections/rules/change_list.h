@@ -14,7 +14,7 @@
 
 #include "platform/text/line_list.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 using ChangeList = text::LineList;
 
@@ -38,4 +38,4 @@ void LogRowChange(ChangeList& list, EntryKind kind, int row, std::string_view te
 // Adds the line "Melyik sorban volt: " + row.
 void AddRowLine(ChangeList& list, int row);
 
-}  // namespace corrections
+}  // namespace corrections::rules

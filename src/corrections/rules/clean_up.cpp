@@ -5,7 +5,7 @@
 
 #include "platform/text/text.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 namespace {
 
@@ -264,4 +264,4 @@ void RemoveBlanksBeforeMarks(WorkingText& working) {
     LoggedDeleteChar(working, dot);
 }
 
-}  // namespace corrections
+}  // namespace corrections::rules

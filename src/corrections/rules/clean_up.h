@@ -8,7 +8,7 @@
 
 #include "corrections/rules/logged_edits.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 // The accented capitals and small vowels and their plain counterparts.
 inline constexpr std::string_view kAccentedUpperVowels = "ÁÉÍÓÖŐÚÜŰ";
@@ -43,4 +43,4 @@ void HalveLine(WorkingText& working);
 // One turn of the blank removal before "?", "!" and "." (each on its first occurrence).
 void RemoveBlanksBeforeMarks(WorkingText& working);
 
-}  // namespace corrections
+}  // namespace corrections::rules

@@ -5,7 +5,7 @@
 
 #include "platform/text/text.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 namespace {
 
@@ -552,4 +552,4 @@ void RunFixerTurn(WorkingText& working) {
   }
 }
 
-}  // namespace corrections
+}  // namespace corrections::rules

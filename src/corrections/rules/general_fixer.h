@@ -16,7 +16,7 @@
 
 #include "corrections/rules/logged_edits.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 // The bytes the rules search for, one bit of a 64-bit set each; every other byte has no bit.
 inline constexpr std::string_view kSearchedBytes =
@@ -107,4 +107,4 @@ std::span<const FixerRuleEntry> GeneralFixerRules();
 // row to go (a text that held nothing but a font or script span).
 void RunFixerTurn(WorkingText& working);
 
-}  // namespace corrections
+}  // namespace corrections::rules

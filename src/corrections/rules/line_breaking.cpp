@@ -8,7 +8,7 @@
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 namespace {
 
@@ -539,4 +539,4 @@ RowBreak SplitFourLineRow(const RowView& row, int row_number, ChangeList& list) 
                            list);
 }
 
-}  // namespace corrections
+}  // namespace corrections::rules

@@ -14,7 +14,7 @@
 
 #include "corrections/rules/change_list.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 // ---- Text routines ----------------------------------------------------------------------------
 
@@ -79,4 +79,4 @@ RowBreak BreakRowAggressively(const RowView& row, int row_number, int limit,
 // A row of exactly four lines (a fourth line, no fifth) becomes two rows of two lines.
 RowBreak SplitFourLineRow(const RowView& row, int row_number, ChangeList& list);
 
-}  // namespace corrections
+}  // namespace corrections::rules

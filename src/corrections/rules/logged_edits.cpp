@@ -2,7 +2,7 @@
 
 #include "platform/text/text.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 namespace {
 
@@ -168,4 +168,4 @@ bool HasExactlyTwoLines(const LineLengths& lengths) {
          lengths[4] == 0;
 }
 
-}  // namespace corrections
+}  // namespace corrections::rules

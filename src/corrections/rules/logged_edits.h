@@ -19,7 +19,7 @@
 
 #include "corrections/rules/change_list.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 struct WorkingText {
   std::string text;
@@ -67,4 +67,4 @@ LineLengths MeasureLines(std::string_view text);
 // Exactly two lines: lines 1 and 2 are not empty, lines 3 to 5 are.
 bool HasExactlyTwoLines(const LineLengths& lengths);
 
-}  // namespace corrections
+}  // namespace corrections::rules

@@ -4,7 +4,7 @@
 
 #include "platform/text/text.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 namespace {
 
@@ -295,4 +295,4 @@ bool HoldsCreditMarker(std::string_view text) {
   return false;
 }
 
-}  // namespace corrections
+}  // namespace corrections::rules

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace corrections {
+namespace corrections::rules {
 
 // What becomes of a row once its turns are over.
 enum class PendingAction {
@@ -40,4 +40,4 @@ void RunSoundWordTurn(SoundWordRow& row, SoundWordRules rules);
 // The extra variant's credit rows: a transcriber's credit or a subtitle site's address.
 bool HoldsCreditMarker(std::string_view text);
 
-}  // namespace corrections
+}  // namespace corrections::rules

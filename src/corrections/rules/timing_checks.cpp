@@ -3,7 +3,7 @@
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 namespace {
 
@@ -152,4 +152,4 @@ int ExtendAllHalfSecondRows(std::vector<TimedRow>& rows, ChangeList& list) {
   return count;
 }
 
-}  // namespace corrections
+}  // namespace corrections::rules

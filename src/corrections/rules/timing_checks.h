@@ -12,7 +12,7 @@
 
 #include "corrections/rules/change_list.h"
 
-namespace corrections {
+namespace corrections::rules {
 
 // A row's start and end time codes; the checks change them in place.
 struct TimedRow {
@@ -64,4 +64,4 @@ int ListHalfSecondRows(const std::vector<TimedRow>& rows, ChangeList& list,
 // start grows; gives the count of rows extended.
 int ExtendAllHalfSecondRows(std::vector<TimedRow>& rows, ChangeList& list);
 
-}  // namespace corrections
+}  // namespace corrections::rules

@@ -6,7 +6,7 @@
 
 #include "platform/text/text.h"
 
-namespace editor {
+namespace editor::rules {
 
 namespace {
 
@@ -76,4 +76,4 @@ ExtractedFps ChooseExtractedFps(std::string_view rate_text) {
   return {Action::kSelect, text::HundredthsToStr(*hundredths)};
 }
 
-}  // namespace editor
+}  // namespace editor::rules

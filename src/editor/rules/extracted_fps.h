@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace editor::rules {
 
 // A rate as the general number format writes rate / scale ("25", "29,97002997003"); empty
 // when the scale is 0.
@@ -31,4 +31,4 @@ struct ExtractedFps {
 // rate that rounds to 0 are unusable.
 ExtractedFps ChooseExtractedFps(std::string_view rate_text);
 
-}  // namespace editor
+}  // namespace editor::rules

@@ -1,10 +1,10 @@
 #include "editor/rules/frame_rates.h"
 
-namespace editor {
+namespace editor::rules {
 
 const std::vector<std::string>& StandardFrameRates() {
   static const std::vector<std::string> rates = {"15", "20", "23,976", "24", "25", "29,976", "30"};
   return rates;
 }
 
-}  // namespace editor
+}  // namespace editor::rules

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace editor::rules {
 
 // "15", "20", "23,976", "24", "25", "29,976", "30", in this order.
 const std::vector<std::string>& StandardFrameRates();
@@ -12,4 +12,4 @@ const std::vector<std::string>& StandardFrameRates();
 // The rate a new editor starts with.
 inline constexpr const char* kDefaultFrameRate = "23,976";
 
-}  // namespace editor
+}  // namespace editor::rules

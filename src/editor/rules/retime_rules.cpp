@@ -6,7 +6,7 @@
 #include "editor/rules/row_command_rules.h"
 #include "platform/text/text.h"
 
-namespace editor {
+namespace editor::rules {
 
 namespace {
 
@@ -118,4 +118,4 @@ DetailedRange DetailedShiftRange(int current_row, int row_count, bool upwards, b
   return range;
 }
 
-}  // namespace editor
+}  // namespace editor::rules

@@ -10,7 +10,7 @@
 
 #include "timecode/timecode.h"
 
-namespace editor {
+namespace editor::rules {
 
 // A row's start and end as stored.
 struct RowSpan {
@@ -82,4 +82,4 @@ inline constexpr std::string_view kAskSmallerRow = "Kérem kisebb számot üssö
 DetailedRange DetailedShiftRange(int current_row, int row_count, bool upwards, bool bounded,
                                  std::string_view to_row_text);
 
-}  // namespace editor
+}  // namespace editor::rules

@@ -6,7 +6,7 @@
 #include "platform/text/text.h"
 #include "timecode/time_base.h"
 
-namespace editor {
+namespace editor::rules {
 
 namespace {
 
@@ -157,4 +157,4 @@ int JumpTarget(std::string_view text, int row_count) {
   return *n > row_count ? row_count : static_cast<int>(*n);
 }
 
-}  // namespace editor
+}  // namespace editor::rules

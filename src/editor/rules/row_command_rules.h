@@ -13,7 +13,7 @@
 
 #include "timecode/timecode.h"
 
-namespace editor {
+namespace editor::rules {
 
 // Start and end of a row inserted before the current row, from the current row's start K:
 // "Frame": K - 10 (or "0" when that is not above 0) to K; any other base: K to K.
@@ -79,4 +79,4 @@ bool ValidRowRange(std::string_view first, std::string_view last, int row_count,
 // empty table). A number above the row count gives the last row.
 int JumpTarget(std::string_view text, int row_count);
 
-}  // namespace editor
+}  // namespace editor::rules

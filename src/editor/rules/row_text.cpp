@@ -4,7 +4,7 @@
 
 #include "platform/text/text.h"
 
-namespace editor {
+namespace editor::rules {
 
 namespace {
 
@@ -129,4 +129,4 @@ RowFlags MeasureRowFlags(std::string_view row_text, int letter_limit) {
   return flags;
 }
 
-}  // namespace editor
+}  // namespace editor::rules

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace editor {
+namespace editor::rules {
 
 // Lengths of lines 1 to 5 of a row text; 0 for an absent line, a sixth line is not recorded.
 // A length above 255 is held as 255.
@@ -46,4 +46,4 @@ inline std::string_view FlagValue(bool on) {
   return on ? "t" : "";
 }
 
-}  // namespace editor
+}  // namespace editor::rules

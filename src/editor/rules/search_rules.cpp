@@ -2,7 +2,7 @@
 
 #include "platform/text/text.h"
 
-namespace editor {
+namespace editor::rules {
 
 bool IsHungarianLetter(char c) {
   return kHungarianLetters.find(c) != std::string_view::npos;
@@ -120,4 +120,4 @@ ReplaceAllScope ReplaceAllScopeFor(std::string_view search, std::string_view rep
   return ReplaceAllScope::kEveryOccurrence;
 }
 
-}  // namespace editor
+}  // namespace editor::rules

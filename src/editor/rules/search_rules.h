@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace editor::rules {
 
 // The 70 letters of the whole-word test: the 35 small letters of the Hungarian alphabet
 // (with q, w, x, y) followed by their 35 capitals.
@@ -81,4 +81,4 @@ enum class ReplaceAllScope { kEveryOccurrence, kFirstOnly };
 ReplaceAllScope ReplaceAllScopeFor(std::string_view search, std::string_view replacement,
                                    bool case_sensitive);
 
-}  // namespace editor
+}  // namespace editor::rules

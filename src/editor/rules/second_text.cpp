@@ -1,6 +1,6 @@
 #include "editor/rules/second_text.h"
 
-namespace editor {
+namespace editor::rules {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::string MergedSecondTextCell(std::string_view above, std::string_view curren
   return dash + std::string(above) + "|" + dash + std::string(current);
 }
 
-}  // namespace editor
+}  // namespace editor::rules

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace editor::rules {
 
 // Italics of a second text: `italic` (the item ticked) takes the first "<i>" and then the first
 // "</i>" of what is left away when the text holds either tag; otherwise the text is wrapped
@@ -26,4 +26,4 @@ std::string TextAfterCut(std::string_view text, std::string_view part);
 // "- above|- current" (whatever the texts already begin with).
 std::string MergedSecondTextCell(std::string_view above, std::string_view current, bool dialogue);
 
-}  // namespace editor
+}  // namespace editor::rules

@@ -4,7 +4,7 @@
 
 #include "editor/rules/row_text.h"
 
-namespace editor {
+namespace editor::rules {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::string InsertAtPosition(std::string_view text, int position, std::string_vi
   return result;
 }
 
-}  // namespace editor
+}  // namespace editor::rules

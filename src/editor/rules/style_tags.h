@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace editor::rules {
 
 struct TagPair {
   std::string_view open;
@@ -46,4 +46,4 @@ int RowPositionOfCaret(std::string_view memo_text, int caret);
 // it).
 std::string InsertAtPosition(std::string_view text, int position, std::string_view piece);
 
-}  // namespace editor
+}  // namespace editor::rules

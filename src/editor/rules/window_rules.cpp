@@ -4,7 +4,7 @@
 
 #include "formats/document_path.h"
 
-namespace editor {
+namespace editor::rules {
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int kWheelNotch = 120;
 }  // namespace
 
 bool IsStartSubtitle(const std::filesystem::path& path) {
-  const std::string extension = files::LowerCaseExtension(files::TextOfPath(path.filename()));
+  const std::string extension = formats::LowerCaseExtension(formats::TextOfPath(path.filename()));
   return extension == ".srt" || extension == ".sub";
 }
 
@@ -39,4 +39,4 @@ std::string ClockText(const std::tm& local) {
   return text;
 }
 
-}  // namespace editor
+}  // namespace editor::rules

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace editor::rules {
 
 // A command-line path the editor opens at start: its file name ends in ".srt" or ".sub",
 // in any letter case.
@@ -29,4 +29,4 @@ int TakeWheelNotches(int& rest, int delta);
 // The clock label's text: the short date and the long time, "2024.05.17. 09:05:03".
 std::string ClockText(const std::tm& local);
 
-}  // namespace editor
+}  // namespace editor::rules

@@ -213,7 +213,7 @@ SideParse ParseSubViewer(std::span<const std::string_view> lines, const Progress
     }
     const std::string start = text::Copy(time, 1, 8) + "," + text::Copy(time, 10, 2) + "0";
     const std::string end = text::Copy(time, 13, 8) + "," + text::Copy(time, 22, 2) + "0";
-    AddRow(parse, start, end, text.empty() ? "" : files::ReplaceBrTags(text));
+    AddRow(parse, start, end, text.empty() ? "" : formats::ReplaceBrTags(text));
     parse.rows.push_back(Row{});
     Tell(parse, progress, ++counter);
     // A pair takes three lines: the time, the text and the blank line after it. A line of text

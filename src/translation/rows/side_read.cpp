@@ -46,7 +46,7 @@ std::vector<std::string> ReplacedLetterEntries(const desktop::TextLines& lines,
                                                const SideParse& parse, std::size_t first,
                                                std::size_t lines_per_step) {
   std::vector<std::string> entries;
-  files::LineSubstitutions notes(lines.bytes(), substitutions);
+  formats::LineSubstitutions notes(lines.bytes(), substitutions);
   const std::size_t rows_back = lines_per_step == 1 ? 0 : 1;
   for (std::size_t index = first; !notes.empty() && index < lines.size(); ++index) {
     const std::size_t step = (index - first) / lines_per_step;
@@ -57,7 +57,7 @@ std::vector<std::string> ReplacedLetterEntries(const desktop::TextLines& lines,
     const std::size_t row = parse.rows_told[step] - std::min(rows_back, parse.rows_told[step]);
     if (in_line.empty() || row == 0)
       continue;
-    for (std::string& entry : files::SubstitutionEntries(
+    for (std::string& entry : formats::SubstitutionEntries(
              line, notes.OffsetOf(line), in_line, text::IntToStr(static_cast<std::int64_t>(row)))) {
       entries.push_back(std::move(entry));
     }
@@ -69,9 +69,9 @@ std::vector<std::string> ReplacedLetterEntries(const desktop::TextLines& lines,
 
 SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgress& gauge) {
   SideRead read;
-  files::PrepareSubtitleBytes(bytes);
+  formats::PrepareSubtitleBytes(bytes);
   std::vector<text::Substitution> substitutions;
-  if (std::optional<text::DecodedText> utf8 = files::DecodeIfUtf8Text(bytes)) {
+  if (std::optional<text::DecodedText> utf8 = formats::DecodeIfUtf8Text(bytes)) {
     bytes = std::move(utf8->text);
     substitutions = std::move(utf8->substitutions);
     read.encoding = SideEncoding::kUtf8;
@@ -83,7 +83,7 @@ SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgr
   std::string_view kind_line;
   while (kind.empty() && next < raw.size()) {
     kind_line = raw[next++];
-    kind = files::ClassifySubtitleLine(kind_line);
+    kind = formats::ClassifySubtitleLine(kind_line);
   }
   if (kind.empty()) {
     read.refused = true;
@@ -93,14 +93,14 @@ SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgr
   // text.
   desktop::TextLines decoded;
   std::size_t kind_index = next - 1;
-  if (files::IsUtf16LeLine(kind_line)) {
-    text::DecodedText utf16 = files::DecodeUtf16LeTextFrom(raw.bytes(), kind_line);
+  if (formats::IsUtf16LeLine(kind_line)) {
+    text::DecodedText utf16 = formats::DecodeUtf16LeTextFrom(raw.bytes(), kind_line);
     decoded = desktop::TextLines(std::move(utf16.text));
     substitutions = std::move(utf16.substitutions);
     read.encoding = SideEncoding::kUtf16;
     kind.clear();
     for (kind_index = 0; kind.empty() && kind_index < decoded.size(); ++kind_index)
-      kind = files::ClassifySubtitleLine(decoded[kind_index]);
+      kind = formats::ClassifySubtitleLine(decoded[kind_index]);
     if (kind.empty()) {
       read.refused = true;
       return read;
@@ -113,12 +113,12 @@ SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgr
   const std::size_t line_count = raw.size();
   std::size_t first = kind_index;
   std::size_t lines_per_step = 1;
-  if (kind == files::kFrameKind) {
+  if (kind == formats::kFrameKind) {
     read.parse = ParseFrameBased(LinesFrom(lines, kind_index), GaugeSteps(gauge, line_count, 1, 0));
-  } else if (kind == files::kSubRipKind) {
+  } else if (kind == formats::kSubRipKind) {
     first = kind_index + 1;
     read.parse = ParseSubRip(LinesFrom(lines, first), GaugeSteps(gauge, line_count, 1, 0));
-  } else if (kind == files::kSubViewerKind) {
+  } else if (kind == formats::kSubViewerKind) {
     lines_per_step = 3;
     read.parse =
         ParseSubViewer(LinesFrom(lines, kind_index), pair_count == PairCount::kLines

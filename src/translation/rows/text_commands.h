@@ -32,10 +32,10 @@ std::optional<int> InsertedRowPosition(InsertCommand command, int rec_no, int ro
 // ---- Style tags ------------------------------------------------------------------------------
 
 // The editor's style tag pairs.
-using editor::kBoldTags;
-using editor::kItalicTags;
-using editor::kUnderlineTags;
-using editor::TagPair;
+using editor::rules::kBoldTags;
+using editor::rules::kItalicTags;
+using editor::rules::kUnderlineTags;
+using editor::rules::TagPair;
 
 // The text without the first opening tag and then the first closing tag left; nullopt when the
 // text holds no opening tag (the row is not touched, a closing tag in it stays).

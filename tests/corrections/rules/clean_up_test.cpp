@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace corrections {
+namespace corrections::rules {
 namespace {
 
 struct TextCase {
@@ -139,4 +139,4 @@ TEST(CleanUp, BlanksBeforeMarks) {
 }
 
 }  // namespace
-}  // namespace corrections
+}  // namespace corrections::rules

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace corrections {
+namespace corrections::rules {
 namespace {
 
 struct RuleCase {
@@ -395,4 +395,4 @@ TEST(GeneralFixerTurns, AnEditThatWouldOverfillTheRowIsNotMade) {
 }
 
 }  // namespace
-}  // namespace corrections
+}  // namespace corrections::rules

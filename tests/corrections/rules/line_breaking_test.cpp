@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace corrections {
+namespace corrections::rules {
 namespace {
 
 constexpr int kLimit = 37;
@@ -285,4 +285,4 @@ TEST(AggressiveBreaking, FourLineRowsAreLeftToTheirOwnCommand) {
 }
 
 }  // namespace
-}  // namespace corrections
+}  // namespace corrections::rules

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace corrections {
+namespace corrections::rules {
 namespace {
 
 struct EditCase {
@@ -104,4 +104,4 @@ TEST(LineLengths, MeasuredAsTheRowPanelMeasuresThem) {
 }
 
 }  // namespace
-}  // namespace corrections
+}  // namespace corrections::rules

@@ -12,7 +12,7 @@
 #include "corrections/rules/line_breaking.h"
 #include "platform/text/text.h"
 
-namespace corrections {
+namespace corrections::rules {
 namespace {
 
 constexpr int kTurns = 1000;
@@ -108,4 +108,4 @@ TEST(RandomTexts, TheFixersSearchFindsTheFirstOccurrence) {
 }
 
 }  // namespace
-}  // namespace corrections
+}  // namespace corrections::rules

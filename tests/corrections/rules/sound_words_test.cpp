@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace corrections {
+namespace corrections::rules {
 namespace {
 
 // The turns of one row until a turn sets no re-run mark, as the command runs them (with a turn
@@ -111,4 +111,4 @@ TEST(SoundWords, RandomTextsEndAndStayInside) {
 }
 
 }  // namespace
-}  // namespace corrections
+}  // namespace corrections::rules

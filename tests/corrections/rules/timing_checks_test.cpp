@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace corrections {
+namespace corrections::rules {
 namespace {
 
 std::vector<TimedRow> Rows(std::initializer_list<TimedRow> rows) {
@@ -193,4 +193,4 @@ TEST(TimingChecks, TheExtensionNeedsRoomBeforeTheNextStart) {
 }
 
 }  // namespace
-}  // namespace corrections
+}  // namespace corrections::rules

@@ -12,7 +12,7 @@
 #include "platform/text/text.h"
 #include "timecode/checks.h"
 
-namespace editor {
+namespace editor::rules {
 namespace {
 
 const timecode::FrameRate k25{25, 1};
@@ -398,4 +398,4 @@ TEST(RetimeRules, DetailedShiftRange) {
 }
 
 }  // namespace
-}  // namespace editor
+}  // namespace editor::rules

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace editor::rules {
 namespace {
 
 TEST(NewRowTimes, BeforeTheCurrentRow) {
@@ -212,4 +212,4 @@ TEST(RowRanges, RangeToDeleteAndJumpTarget) {
 }
 
 }  // namespace
-}  // namespace editor
+}  // namespace editor::rules

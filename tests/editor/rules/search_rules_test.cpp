@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace editor::rules {
 namespace {
 
 TEST(SearchRules, LetterTableHoldsTheSeventyLetters) {
@@ -159,4 +159,4 @@ TEST(SearchRules, ReplaceAllScope) {
 }
 
 }  // namespace
-}  // namespace editor
+}  // namespace editor::rules

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace editor::rules {
 namespace {
 
 TEST(StyleTags, StripTagPairRemovesEveryTagOfThePair) {
@@ -121,4 +121,4 @@ TEST(StyleTags, PasteAtTheCaretOfTheTextBox) {
 }
 
 }  // namespace
-}  // namespace editor
+}  // namespace editor::rules

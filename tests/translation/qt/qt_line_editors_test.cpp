@@ -28,7 +28,7 @@ class QtTranslationEditors : public testing::Test {
     program.state.StartState = shell::start_state::kFor;
     program.Forditas->ResetForNewTranslation();
     ASSERT_TRUE(qt_test::ShowAndWait(f()));
-    program.state.CurrentFilePath = files::ShownPath(folder / "source.srt");
+    program.state.CurrentFilePath = formats::ShownPath(folder / "source.srt");
     f().LoadSourceSubtitle();
     qt_test::Settle();
   }
