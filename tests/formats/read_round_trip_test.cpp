@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/main_text_input.h"
 #include "formats/native_writers.h"
 #include "formats/random_subtitles.h"
 #include "formats/subtitle_parse.h"
@@ -19,13 +20,7 @@ using testing::RandomFile;
 using testing::RandomSubtitles;
 using testing::ReasonsOf;
 
-ReadInput MainText() {
-  ReadInput input;
-  input.start_width = 12;
-  input.end_width = 12;
-  input.text_width = 220;
-  return input;
-}
+using testing::MainText;
 
 std::vector<ExpectedRow> RowsOf(const ReadResult& read) {
   std::vector<ExpectedRow> rows;

@@ -1,6 +1,7 @@
 // The parse without a window: bytes and the table's plain values in, rows, second texts,
 // result-list lines and the stop out.
 #include "formats/subtitle_parse.h"
+#include "formats/main_text_input.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-ReadInput MainText() {
-  ReadInput input;
-  input.start_width = 12;
-  input.end_width = 12;
-  input.text_width = 220;
-  return input;
-}
+using testing::MainText;
 
 // Each row as "start end text" (text_set rows end in "*").
 Lines RowsOf(const ReadResult& read) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "formats/decode_notes.h"
+#include "formats/main_text_input.h"
 #include "formats/subtitle_kind.h"
 #include "formats/subtitle_parse.h"
 #include "platform/text/text.h"
@@ -186,13 +187,7 @@ TEST(UnicodeFiles, AnyWindows1250TextComesBackFromEveryUnicodeForm) {
 
 // ---- The entries that name the rows ----------------------------------------------------------
 
-ReadInput MainText() {
-  ReadInput input;
-  input.start_width = 12;
-  input.end_width = 12;
-  input.text_width = 220;
-  return input;
-}
+using testing::MainText;
 
 Lines TextsOf(const ReadResult& read) {
   Lines texts;
