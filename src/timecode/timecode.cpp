@@ -53,6 +53,22 @@ int64_t CeilMulDiv(int64_t a, int64_t b, int64_t c) {
   return HeldInInt64(quotient);
 }
 
+// a * b / c rounded to the nearest whole number, halves up, for c > 0, held within int64_t.
+int64_t NearestMulDiv(int64_t a, int64_t b, int64_t c) {
+  const __int128 product = static_cast<__int128>(a) * b;
+  __int128 quotient = product / c;
+  __int128 remainder = product % c;
+  if (remainder < 0) {
+    --quotient;
+    remainder += c;
+  }
+  // 0 <= remainder < c: the fraction left over is remainder / c.
+  if (2 * remainder >= c) {
+    ++quotient;
+  }
+  return HeldInInt64(quotient);
+}
+
 void PutTwoDigits(std::string& s, int index, int64_t value) {
   s[index] = static_cast<char>('0' + value / 10);
   s[index + 1] = static_cast<char>('0' + value % 10);
@@ -287,13 +303,12 @@ int64_t ConvertFrameRate(int64_t value, FrameRate from, FrameRate to) {
   if (multiplier > kMax || divisor > kMax) {
     return 0;
   }
-  // To a slower rate (a coarser grid): the frame whose span holds the value. To a faster rate:
-  // the first frame at or after it, which lies within the span of the value's own frame, so the
-  // way back gives the value again.
-  if (multiplier > divisor) {
-    return CeilMulDiv(value, static_cast<int64_t>(multiplier), static_cast<int64_t>(divisor));
-  }
-  return FloorMulDiv(value, static_cast<int64_t>(multiplier), static_cast<int64_t>(divisor));
+  // The nearest whole value both ways. To a faster rate the result lies within half a unit of
+  // its exact place, which is less than half a unit once scaled back, so the way back finds
+  // the value again. To a slower rate, what comes back lies within half a unit of the result's
+  // exact place scaled back, which is less than half a unit of the slower rate, so it
+  // converts to the same result again.
+  return NearestMulDiv(value, static_cast<int64_t>(multiplier), static_cast<int64_t>(divisor));
 }
 
 }  // namespace timecode

@@ -4,9 +4,9 @@
 // ':' at positions 3 and 6, ',' at 9, digits elsewhere) in a time-based subtitle, a frame
 // number (decimal, no leading zero) in a frame-based one. Everything here counts in whole
 // milliseconds and exact fractions of frames; floating point never decides a millisecond or
-// a frame. Conversions truncate, nothing rounds, except where a cut value would not convert
-// back: a frame's time and a value moved to a faster rate take the next whole value up, so
-// that converting back and forth never drifts.
+// a frame. A time's frame is the frame that holds it and a frame's time the first whole
+// millisecond of the frame, so that switching back and forth never drifts; a value moved to
+// another frame rate is rounded to the nearest whole value.
 //
 // A text that is not a well-formed time code converts as 0; no conversion reads outside its
 // text.
@@ -96,11 +96,11 @@ std::string TimeCodeToFrames(std::string_view time_code, FrameRate rate);
 // The time code of a frame number: MsToTimeCode(FramesToMs(frames)).
 std::string FramesToTimeCode(int64_t frames, FrameRate rate);
 
-// A frame count or a time moved from one frame rate to another: floor(value x to / from) to
-// a rate no faster than `from`, ceil(value x to / from) to a faster one. Moved to a faster
-// rate and back, a value comes back unchanged; moved to a slower rate and back, it comes back
-// less than one frame of the slower rate earlier, and further round trips keep it there.
-// 0 when either rate is not positive.
+// A frame count or a time moved from one frame rate to another: value x to / from rounded to
+// the nearest whole number, halves up. Moved to a faster rate and back, a value comes back
+// unchanged; moved to a slower rate and back, it comes back less than one frame of the slower
+// rate away (earlier or later), at a value that converts to the same one as it did, so that
+// further round trips keep it there. 0 when either rate is not positive.
 int64_t ConvertFrameRate(int64_t value, FrameRate from, FrameRate to);
 
 }  // namespace timecode

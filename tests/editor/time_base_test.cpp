@@ -467,7 +467,7 @@ TEST(FpsConversion, ScalesEveryRowAndReports) {
       {"Time",
        {{"00:00:10,000", "00:00:00,000", "a"}, {"", "00:00:20,000", "b"}},
        {"00:00:09,590", ""},
-       {"00:00:00,000", "00:00:19,180"}},
+       {"00:00:00,000", "00:00:19,181"}},  // 19180,8 ms
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.base);
@@ -500,27 +500,41 @@ TEST(FpsConversion, ScalesEveryRowAndReports) {
   }
 }
 
-// Converting a frame-based subtitle to a faster rate and back through the window gives the
-// frames back; to a slower rate and back, the values settle after the first round trip.
-TEST(FpsConversion, ThereAndBackDoesNotDrift) {
+// Through the window, every value goes to the nearest whole frame or millisecond: a rate close
+// to the old one keeps the values, a faster rate and back gives them back, a slower rate and
+// back settles after the first round trip.
+TEST(FpsConversion, NearestValuesThereAndBack) {
   struct Case {
     std::string base;
     std::vector<Row> rows;
     Strings rates;  // from, to, from, to, ...
     Strings starts;
+    Strings ends;
   };
   const std::vector<Case> cases = {
-      {"Frame", {{"959", "1000", "a"}}, {"23,976", "25", "25", "23,976"}, {"959"}},
-      {"Frame", {{"1", "3", "a"}}, {"24", "25", "25", "24"}, {"1"}},
-      {"Frame", {{"25", "50", "a"}}, {"25", "23,976", "23,976", "25"}, {"24"}},
-      {"Frame",
-       {{"25", "50", "a"}},
-       {"25", "23,976", "23,976", "25", "25", "23,976", "23,976", "25"},
-       {"24"}},
+      {"Frame", {{"25", "250", "Egy"}}, {"23,976", "24"}, {"25"}, {"250"}},  // 25,03; 250,25
+      {"Time",
+       {{"00:00:01,000", "00:01:40,000", "a"}},
+       {"23,976", "24"},
+       {"00:00:01,001"},
+       {"00:01:40,100"}},  // 1001,001; 100100,1
+      {"Time",
+       {{"00:00:10,000", "00:01:40,000", "a"}},
+       {"23,976", "25"},
+       {"00:00:10,427"},
+       {"00:01:44,271"}},  // 10427,09; 104270,94
+      {"Frame", {{"959", "1000", "a"}}, {"23,976", "25", "25", "23,976"}, {"959"}, {"1000"}},
+      {"Frame", {{"1", "3", "a"}}, {"24", "25", "25", "24"}, {"1"}, {"3"}},
+      // 25 and 50 at 25 are 23,976 and 47,952 at 23,976: 24 and 48, which come back.
+      {"Frame", {{"25", "50", "a"}}, {"25", "23,976", "23,976", "25"}, {"25"}, {"50"}},
+      // 3 and 5 at 30 are 1,5 and 2,5 at 15: 2 and 3, which come back as 4 and 6 and stay.
+      {"Frame", {{"3", "5", "a"}}, {"30", "15", "15", "30"}, {"4"}, {"6"}},
+      {"Frame", {{"3", "5", "a"}}, {"30", "15", "15", "30", "30", "15", "15", "30"}, {"4"}, {"6"}},
       {"Time",
        {{"00:00:10,000", "00:00:12,000", "a"}},
        {"23,976", "25", "25", "23,976"},
-       {"00:00:10,000"}},
+       {"00:00:10,000"},
+       {"00:00:12,000"}},
   };
   for (const Case& c : cases) {
     TimeBaseRig rig(c.base, c.rows);
@@ -536,6 +550,7 @@ TEST(FpsConversion, ThereAndBackDoesNotDrift) {
     }
     EXPECT_EQ(rig.driver.Verify(), "");
     EXPECT_EQ(rig.Column(field::kKezdes), c.starts) << c.rows[0].start;
+    EXPECT_EQ(rig.Column(field::kBefejezes), c.ends) << c.rows[0].start;
   }
 }
 

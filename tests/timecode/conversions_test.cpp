@@ -199,14 +199,38 @@ TEST(Frames, RateThatIsNotPositiveGivesZero) {
   }
 }
 
-TEST(ConvertFrameRate, ScalesByTheRatioOfRates) {
-  EXPECT_EQ(ConvertFrameRate(1'000, kRate25, kRate23976), 959);     // 959,04
-  EXPECT_EQ(ConvertFrameRate(10'000, kRate25, kRate23976), 9'590);  // ms: 00:00:09,590
-  // 999,58: to a faster rate the value is taken up, so 1000 frames come back as 1000.
-  EXPECT_EQ(ConvertFrameRate(959, kRate23976, kRate25), 1'000);
-  EXPECT_EQ(ConvertFrameRate(0, kRate25, kRate23976), 0);
-  EXPECT_EQ(ConvertFrameRate(1'000, kRate25, kRate25), 1'000);
-  EXPECT_EQ(ConvertFrameRate(3, FrameRate{30, 1}, FrameRate{15, 1}), 1);  // 1,5
+// The exact value x to / from, rounded to the nearest whole number, halves up, whichever rate
+// is the faster.
+TEST(ConvertFrameRate, RoundsToTheNearestWholeValue) {
+  const FrameRate k15{15, 1}, k24{24, 1}, k30{30, 1};
+  const int64_t kMax = std::numeric_limits<int64_t>::max();
+  struct Case {
+    int64_t value;
+    FrameRate from, to;
+    int64_t expected;
+  };
+  const std::vector<Case> cases = {
+      {1'000, kRate25, kRate23976, 959},        // 959,04
+      {10'000, kRate25, kRate23976, 9'590},     // ms: 9590,4
+      {959, kRate23976, kRate25, 1'000},        // 999,96
+      {10'000, kRate23976, kRate25, 10'427},    // ms: 10427,09
+      {100'000, kRate23976, kRate25, 104'271},  // ms: 104270,94
+      // Close to the same rate, values stay where they are.
+      {25, kRate23976, k24, 25},        // 25,025
+      {250, kRate23976, k24, 250},      // 250,25
+      {1'000, kRate23976, k24, 1'001},  // ms: 1001,001
+      {1, k24, kRate25, 1},             // 1,04
+      {3, k30, k15, 2},                 // 1,5: halves go up
+      {1, k30, k15, 1},                 // 0,5
+      {0, kRate25, kRate23976, 0},
+      {1'000, kRate25, kRate25, 1'000},
+      {kMax, k15, k30, kMax},  // held within the range
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConvertFrameRate(c.value, c.from, c.to), c.expected)
+        << c.value << " at " << c.from.numerator << "/" << c.from.denominator << " to "
+        << c.to.numerator << "/" << c.to.denominator;
+  }
 }
 
 TEST(ShiftRowTimes, MovesBackAndClamps) {

@@ -108,8 +108,9 @@ TEST(FrameTimeRoundTrip, TimesSettleWithinTheirFrame) {
 }
 
 // Moved to another rate and back: to a faster rate and back gives the value itself; to a
-// slower one and back gives it less than one frame of the slower rate earlier, and a further
-// round trip changes nothing.
+// slower one and back gives a value that moves to the same place as the value did, less than
+// one frame of the slower rate away from it (at most half a frame of each rate), and a
+// further round trip changes nothing.
 void ExpectRateRoundTrip(int64_t value, const std::string& from_text, const std::string& to_text,
                          int& failures) {
   const FrameRate from = Rate(from_text);
@@ -117,12 +118,15 @@ void ExpectRateRoundTrip(int64_t value, const std::string& from_text, const std:
   const int64_t there = ConvertFrameRate(value, from, to);
   const int64_t back = ConvertFrameRate(there, to, from);
   const int64_t again = ConvertFrameRate(ConvertFrameRate(back, from, to), to, from);
-  // value / from - back / from < 1 / to, in integers: (value - back) x to < from.
-  const __int128 lost = static_cast<__int128>(value - back) * to.numerator * from.denominator;
-  const __int128 slower_frame = static_cast<__int128>(from.numerator) * to.denominator;
-  const bool faster = static_cast<__int128>(to.numerator) * from.denominator >
-                      static_cast<__int128>(from.numerator) * to.denominator;
-  const bool ok = faster ? back == value : back <= value && lost < slower_frame && again == back;
+  // |value - back| / from <= 1 / (2 from) + 1 / (2 to), in integers:
+  // 2 |value - back| x to <= to + from, rates as fractions over to.d x from.d.
+  const __int128 apart = static_cast<__int128>(value > back ? value - back : back - value);
+  const __int128 to_part = static_cast<__int128>(to.numerator) * from.denominator;
+  const __int128 from_part = static_cast<__int128>(from.numerator) * to.denominator;
+  const bool faster = to_part > from_part;
+  const bool ok = faster ? back == value
+                         : ConvertFrameRate(back, from, to) == there && again == back &&
+                               2 * apart * to_part <= to_part + from_part;
   if (!ok) {
     ADD_FAILURE() << value << " at " << from_text << " -> " << there << " at " << to_text << " -> "
                   << back << " -> " << again;

@@ -41,9 +41,9 @@ int64_t FrameShiftAmount(std::string_view digits);
 std::string ShiftedTimeValue(std::string_view value, int64_t amount_ms);
 
 // A stored frame number scaled from one rate to another: a value above 0 becomes
-// ConvertFrameRate(value, from, to): cut to a slower rate, taken up to a faster one, so that
-// converting there and back does not drift. 0 stays 0; an empty value, and one that is not
-// a number, is given back as it is.
+// ConvertFrameRate(value, from, to), the nearest whole frame, so that converting there and back
+// does not drift. 0 stays 0; an empty value, and one that is not a number, is given back as
+// it is.
 std::string ConvertedFrameValue(std::string_view value, timecode::FrameRate from,
                                 timecode::FrameRate to);
 
@@ -51,8 +51,8 @@ std::string ConvertedFrameValue(std::string_view value, timecode::FrameRate from
 inline constexpr int64_t kLargestCheckedTimeMs = timecode::kDayEndMs - 1;
 
 // A stored time code scaled from one rate to another: a time above 0 becomes
-// ConvertFrameRate(ms, from, to) milliseconds, at most kLargestCheckedTimeMs; an empty value
-// and a zero time are given back as they are.
+// ConvertFrameRate(ms, from, to), the nearest whole millisecond, at most kLargestCheckedTimeMs;
+// an empty value and a zero time are given back as they are.
 std::string ConvertedTimeValue(std::string_view value, timecode::FrameRate from,
                                timecode::FrameRate to);
 

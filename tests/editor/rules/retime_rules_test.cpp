@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,6 +125,7 @@ TEST(RetimeRules, ConvertedValues) {
       {"", false, ""},
       {"x", false, "x"},
       {"00:00:10,000", true, "00:00:09,590"},
+      {"00:00:20,000", true, "00:00:19,181"},  // 19180,8
       {"00:00:00,000", true, "00:00:00,000"},
       {"", true, ""},
   };
@@ -170,7 +172,7 @@ TEST(RetimeRules, ConvertedTimesStayWithinTheCheck) {
   const std::vector<Case> cases = {
       {"23:59:59,999", "23:59:59,999"},
       {"23:30:00,000", "23:59:59,999"},
-      {"22:00:00,000", "22:56:22,583"},  // 82582582,58 ms, taken up to a faster rate
+      {"22:00:00,000", "22:56:22,583"},  // 82582582,58 ms
       {"00:00:23,976", "00:00:25,000"},
   };
   for (const Case& c : cases) {
@@ -180,25 +182,29 @@ TEST(RetimeRules, ConvertedTimesStayWithinTheCheck) {
   }
 }
 
-// Converting to a faster rate and back gives the frames back; to a slower rate and back
-// loses less than one frame of the slower rate, once.
+// Each value goes to the nearest whole frame or millisecond of the other rate. Converting to
+// a faster rate and back gives the value back; to a slower rate and back, a value that
+// converts as the value did.
 TEST(RetimeRules, ConvertingThereAndBack) {
   struct Case {
     std::string value;
     timecode::FrameRate from, to;
     std::string there, back;
   };
-  const timecode::FrameRate k24{24, 1};
+  const timecode::FrameRate k15{15, 1}, k24{24, 1}, k30{30, 1};
   const std::vector<Case> cases = {
-      {"959", k23976, k25, "1000", "959"},  // 999,58 is taken up to 1000
-      {"1", k24, k25, "2", "1"},            // 1,04: frame 1 would come back as 0
-      {"1000", k25, k23976, "959", "1000"},
-      // Frame 25 at 25 (1 s) lies in frame 23 at 23,976 (0,959 s to 1,001 s), and the first
-      // frame at 25 from there is 24, which then keeps coming back as 24.
-      {"25", k25, k23976, "23", "24"},
-      {"24", k25, k23976, "23", "24"},
-      {"00:00:10,000", k23976, k25, "00:00:10,428", "00:00:10,000"},  // 10427,09 taken up
-      {"00:00:10,000", k25, k23976, "00:00:09,590", "00:00:10,000"},  // 9999,58 taken up
+      {"959", k23976, k25, "1000", "959"},                            // 999,96; 959,04
+      {"1", k24, k25, "1", "1"},                                      // 1,04; 0,96
+      {"1000", k25, k23976, "959", "1000"},                           // 959,04; 999,96
+      {"25", k25, k23976, "24", "25"},                                // 23,976; 25,03
+      {"24", k25, k23976, "23", "24"},                                // 23,02; 23,98
+      {"25", k23976, k24, "25", "25"},                                // 25,03; 24,98
+      {"250", k23976, k24, "250", "250"},                             // 250,25; 249,75
+      {"3", k30, k15, "2", "4"},                                      // 1,5 goes up; 4
+      {"00:00:10,000", k23976, k25, "00:00:10,427", "00:00:10,000"},  // 10427,09; 9999,91
+      {"00:01:40,000", k23976, k25, "00:01:44,271", "00:01:40,000"},  // 104270,94; 100000,06
+      {"00:00:10,000", k25, k23976, "00:00:09,590", "00:00:10,000"},  // 9590,4; 9999,58
+      {"00:00:01,000", k23976, k24, "00:00:01,001", "00:00:01,000"},  // 1001,001; 999,999
   };
   for (const Case& c : cases) {
     const bool time = c.value.size() == 12;
@@ -327,14 +333,16 @@ TEST(RetimeRules, RandomRowsConvertedToAnotherRateAndBack) {
             continue;
           }
           ASSERT_EQ(again, back) << where;
-          // Earlier by less than one frame of the slower rate: lost x to < from.
+          ASSERT_EQ(convert(back, from, to), convert(value, from, to)) << where;
+          // Less than one frame of the slower rate away, either way: at most half a frame of
+          // each rate, 2 |v - b| x to <= from + to.
           const int64_t v =
               time ? timecode::TimeCodeToMs(value) : timecode::ParseFrameNumber(value).value_or(0);
           const int64_t b =
               time ? timecode::TimeCodeToMs(back) : timecode::ParseFrameNumber(back).value_or(0);
-          ASSERT_LE(b, v) << where;
-          ASSERT_LT((v - b) * to.numerator * from.denominator, from.numerator * to.denominator)
-              << where;
+          const int64_t to_part = to.numerator * from.denominator;
+          const int64_t from_part = from.numerator * to.denominator;
+          ASSERT_LE(2 * std::abs(v - b) * to_part, to_part + from_part) << where;
         }
       }
     }
