@@ -120,6 +120,10 @@ void TFelirat::befejezesKeyPress(char& key) {
   key = beosztas.Text() == timecode::kTimeBaseTime
             ? text::TimeKeyFilterAtCaret(key, befejezes.SelStart())
             : text::DigitKeyFilter(key);
+  // A refused key is dropped; an accepted one makes the typed end one to store, as in the
+  // start box, so that Enter goes on to "Értékek beállítása".
+  if (key != text::kEscape)
+    Bertek.SetEnabled(true);
 }
 
 }  // namespace editor

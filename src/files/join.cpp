@@ -32,20 +32,45 @@ void ShowStyleMessage(shell::Program& program) {
   shell::ShowError(program, "Stílushiba!", "A két file eltérő stílusú/Frame,Time/!");
 }
 
+// Reads one part onto the table's rows with the table's controls detached (the second part
+// with its times moved). The list of the problems found so far is shown afterwards, over the
+// grid and the row panel showing the rows read, from the first; the part after it is read with
+// the cursor where this read left it. False when the part could not be read at all.
+bool ReadPart(shell::Program& program, const ShownPath& part, int join_flag) {
+  editor::TFelirat& editor = *program.Felirat;
+  dataset::RowTable& table = editor.cds;
+  program.state.CurrentFilePath = part;
+  SubtitleRead read;
+  {
+    shell::ControlsOffScope detached(table);
+    if (join_flag != 0)
+      editor.ProgressGauge().SetProgress(0);
+    read = ReadSubtitle(program, part.Path(), join_flag);
+  }
+  if (read.kind.empty())
+    return false;
+  if (read.report_due) {
+    const int row = table.RecNo();
+    table.First();
+    editor.HideReadProgress();
+    editor.LoadRowIntoEditor();
+    ShowReadReport(program, read);
+    table.SetRecNo(row);
+  }
+  return true;
+}
+
 // Reads both parts into the emptied table; false when a part could not be read at all.
 bool ReadBothParts(shell::Program& program, const ShownPath& first, const ShownPath& second) {
-  shell::SharedState& state = program.state;
   editor::TFelirat& editor = *program.Felirat;
-  state.ReadErrorDetail.clear();
+  program.state.ReadErrorDetail.clear();
   if (!editor.cds.Active())
     editor.cds.CreateDataSet();
-  editor.cds.EmptyDataSet();
-  state.CurrentFilePath = first;
-  if (ReadSubtitleFile(program, 0).empty())
-    return false;
-  state.CurrentFilePath = second;
-  editor.ProgressGauge().SetProgress(0);
-  return !ReadSubtitleFile(program, 1).empty();
+  {
+    shell::ControlsOffScope detached(editor.cds);
+    editor.cds.EmptyDataSet();
+  }
+  return ReadPart(program, first, 0) && ReadPart(program, second, 1);
 }
 
 // The joined file: the one the file-name window gave, while its box still shows it.
@@ -91,22 +116,23 @@ void RunJoin(shell::Program& program) {
   state.TextSlot = shell::text_slot::kMain;
   // The panel shows the joined subtitle's current row once the join is over.
   editor::CommandUpdateScope update(editor);
-  bool saved = false;
-  {
-    shell::ControlsOffScope detached(editor.cds);
-    const bool read = ReadBothParts(program, first, second);
-    // The document is the joined file from here on: a save that fails names it.
-    state.CurrentFilePath = JoinedFile(program);
-    state.CurrentFileName = state.CurrentFilePath.NameText();
-    if (read) {
-      saved = SaveMainSubtitle(program, MainSave::kConfirmed);
-    } else {
-      // Half a join is not saved: the target file stays as it was.
-      shell::ShowError(program, "Hiba", "A file-t nem tudtam beolvasni!", state.ReadErrorDetail);
-    }
-    editor.cds.First();
-  }
+  const bool read = ReadBothParts(program, first, second);
+  editor.cds.First();
   editor.HideReadProgress();
+  // The controls follow the time base of the rows read, whatever becomes of the save.
+  editor.EnableTimeBaseFeatures(editor.TimeBase() == timecode::kTimeBaseTime);
+  // The document is the joined file from here on: a save that fails names it.
+  state.CurrentFilePath = JoinedFile(program);
+  state.CurrentFileName = state.CurrentFilePath.NameText();
+  bool saved = false;
+  if (read) {
+    // The grid shows the joined rows behind the save's messages.
+    saved = SaveMainSubtitle(program, MainSave::kConfirmed);
+  } else {
+    // Half a join is not saved: the target file stays as it was.
+    shell::ShowError(program, "Hiba", "A file-t nem tudtam beolvasni!", state.ReadErrorDetail);
+  }
+  editor.cds.First();
   program.Felirat->EnableEditingControls();
   // Rows that are not in the file yet keep the save commands.
   if (saved)

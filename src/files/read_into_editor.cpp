@@ -3,6 +3,7 @@
 #include "editor/felirat.h"
 #include "files/reader.h"
 #include "formats/document_path.h"
+#include "formats/subtitle_kind.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/scopes.h"
@@ -49,7 +50,12 @@ SubtitleRead ReadFileIntoEditor(shell::Program& program, const std::filesystem::
     table.MergeChangeLog();
   }
   editor.HideReadProgress();
-  // The grid shows the rows read (from the first) behind the list of their problems.
+  // The grid shows the rows read (from the first) behind the list of their problems, and the
+  // row panel shows the first of them.
+  if (formats::IsEditorKind(read.kind)) {
+    editor.LoadRowIntoEditor();
+    editor.UpdateFormatChecks();
+  }
   ShowReadReport(program, read);
   return read;
 }

@@ -17,7 +17,8 @@ namespace files {
 
 // Reads `file` as the text of TextSlot ("1" main, "2" second). Afterwards the first row is
 // current, the gauge is hidden and InternalUpdate is as before; the result list of the problems
-// found is shown then, over the grid that shows the rows read.
+// found is shown then, over the grid that shows the rows read and, for a file the editor reads,
+// the row panel that shows the first of them.
 SubtitleRead ReadFileIntoEditor(shell::Program& program, const std::filesystem::path& file);
 // The same, giving the kind code only: for CurrentFilePath, and for a file given as a path
 // (CurrentFilePath is left as it is).

@@ -327,9 +327,46 @@ TEST(StartAndEndBoxes, RefusedKeys) {
   EXPECT_FALSE(f.Bertek.Enabled());
   rig.driver.Type("1");
   EXPECT_EQ(f.befejezes.Text(), "00:00:02,000");  // the box is full
+  EXPECT_TRUE(f.Bertek.Enabled());                // but the key was accepted
+  f.Bertek.SetEnabled(false);
   rig.driver.Press(ui::keys::kBack);
   EXPECT_EQ(f.befejezes.Text(), "00:00:02,00");
   EXPECT_TRUE(f.Bertek.Enabled());
+}
+
+// A new end typed over the end box's whole text: Enter goes on to "Értékek beállítása", whose
+// Enter stores it; the row shows it when the user comes back to it.
+TEST(StartAndEndBoxes, ATypedEndIsStored) {
+  struct Case {
+    const char* time_base;
+    Row first;
+    const char* typed;
+  };
+  const std::vector<Case> cases = {
+      {"Time", {"00:00:01,000", "00:00:02,000", "t"}, "00:00:09,000"},
+      {"Frame", {"10", "20", "t"}, "90"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time_base);
+    PanelRig rig(c.time_base, {c.first, {c.first.start, c.first.end, "u"}});
+    TFelirat& f = rig.editor();
+    ASSERT_TRUE(rig.driver.Focus(f.befejezes));
+    rig.driver.Press(ui::keys::kEnd);
+    rig.driver.Press(ui::keys::kHome, ui::kShift);
+    ASSERT_EQ(f.befejezes.SelLength(), static_cast<int>(c.first.end.size()));
+    rig.driver.Type(c.typed);
+    EXPECT_EQ(f.befejezes.Text(), c.typed);
+    EXPECT_TRUE(f.Bertek.Enabled());
+    rig.driver.Press(ui::keys::kReturn);
+    EXPECT_TRUE(f.Bertek.Focused());
+    rig.driver.Press(ui::keys::kReturn);
+    EXPECT_EQ(rig.Stored(field::kBefejezes), c.typed);
+    EXPECT_FALSE(f.Bertek.Enabled());
+    EXPECT_TRUE(f.Bmentes.Enabled());
+    f.cds.Next();
+    f.cds.Prior();
+    EXPECT_EQ(f.befejezes.Text(), c.typed);
+  }
 }
 
 TEST(StartAndEndBoxes, FrameBaseTakesDigitsOnly) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/grid_colouring.h"
 #include "files/cd2cd1.h"
 #include "files/editor_rig.h"
 #include "files/ertek2cd.h"
@@ -13,6 +14,7 @@
 #include "files/open_flow.h"
 #include "formats/join_rules.h"
 #include "platform/ui/headless/driver.h"
+#include "shell/hibaki.h"
 
 namespace files {
 
@@ -333,6 +335,133 @@ TEST(Join, AFailedSaveKeepsTheJoinedRowsUnsavedAndNamesTheJoinedFile) {
     EXPECT_TRUE(rig.Modified());
     EXPECT_EQ(rig.state().CurrentFileName, "egesz.srt");
     EXPECT_EQ(rig.editor().Efilenev.Text(), "egesz.srt");
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
+// What the grid shows, line by line: the texts of the rows painted.
+std::string PaintedTexts(editor::TFelirat& f) {
+  std::string texts;
+  const int column = f.racs.ColumnOfField("Szoveg");
+  for (int line = 1; line <= f.racs.VisibleRowCount(); ++line) {
+    const std::string& text = f.racs.PaintedCell(line, column).text;
+    if (text.empty())
+      break;
+    texts += (texts.empty() ? "" : ",") + text;
+  }
+  return texts;
+}
+
+// The list of a part's problems and the save's confirmation come over the grid that shows the
+// rows read so far, and the list over the row panel that shows the first of them.
+TEST(Join, TheRowsReadAreShownBehindTheListAndTheSavedMessage) {
+  struct Case {
+    const char* name;
+    std::string part_one;
+    std::string part_two;
+    std::vector<std::string> shown;  // each window shown, with the grid's texts behind it
+  };
+  const std::string part_two_blank =
+      "1\r\n00:00:02,000 --> 00:00:04,500\r\n Másik\r\n\r\n"
+      "2\r\n00:00:10,000 --> 00:00:12,000\r\nHarmadik\r\n";
+  const std::vector<Case> cases = {
+      {"no problems",
+       std::string(kPartOneSrt),
+       std::string(kPartTwoSrt),
+       {"Kiszoveg: Első,Másik,Harmadik"}},
+      {"a problem in part 2",
+       std::string(kPartOneSrt),
+       part_two_blank,
+       {"Hibaki: Első,Másik,Harmadik / 00:59:50,000 Első", "Kiszoveg: Első,Másik,Harmadik"}},
+      {"a problem in part 1",
+       "1\r\n00:59:50,000 --> 00:59:58,000\r\n Első\r\n\r\n",
+       std::string(kPartTwoSrt),
+       {"Hibaki: Első / 00:59:50,000 Első", "Kiszoveg: Első,Másik,Harmadik"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JoinRig rig;
+    editor::TFelirat& f = rig.editor();
+    rig.AddRows({{"00:00:01,000", "00:00:02,000", "régi"}, {"00:00:03,000", "00:00:04,000", "x"}});
+    f.cds.Last();
+    rig.Write("a.srt", c.part_one);
+    rig.Write("b.srt", c.part_two);
+    rig.ChooseParts("a.srt", "b.srt", "01:00:00,000", "egesz", false);
+    std::vector<std::string> shown;
+    for (const std::string& expected : c.shown) {
+      const bool list = expected.starts_with("Hibaki");
+      rig.driver.OnModal(list ? "Hibaki" : "Kiszoveg", [&, list] {
+        EXPECT_FALSE(f.cds.ControlsDisabled());
+        std::string seen = (list ? "Hibaki: " : "Kiszoveg: ") + PaintedTexts(f);
+        if (list)
+          seen += " / " + f.kezdes.Text() + " " + f.szoveg.Text();
+        shown.push_back(seen);
+        if (list)
+          rig.driver.Click(rig.program.Hibaki->Button1);
+        else
+          rig.driver.Click(rig.program.Kiszoveg->Bok);
+      });
+    }
+    rig.editor().Bvegre21Click();
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(rig.Rows().size(), 3u);
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
+// A join made while a frame-based subtitle was open leaves the controls of the joined rows'
+// time base however its save ends: written, failed, or declined over a part whose letters were
+// replaced.
+TEST(Join, TheControlsFollowTheJoinedTimeBaseWhateverBecomesOfTheSave) {
+  enum class Save { kWritten, kFailed, kDeclined };
+  struct Case {
+    const char* name;
+    Save save;
+  };
+  const std::string long_line(40, 'h');
+  for (const Case& c : std::vector<Case>{
+           {"written", Save::kWritten}, {"failed", Save::kFailed}, {"declined", Save::kDeclined}}) {
+    SCOPED_TRACE(c.name);
+    JoinRig rig;
+    editor::TFelirat& f = rig.editor();
+    rig.Write("film.sub", "{1}{2}Keret\r\n");
+    rig.SetDocument(rig.temp.path() / "film.sub");
+    rig.state().FileChosen = true;
+    rig.state().TextSlot = shell::text_slot::kMain;
+    OpenSubtitleFile(rig.program);
+    ASSERT_EQ(f.beosztas.Text(), "Frame");
+    ASSERT_FALSE(f.Cbtobb.Enabled());
+
+    rig.Write("a.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + long_line + "\r\n");
+    // To be declined, part 2 holds a letter that had to be replaced ("ñ" read as "n") and is
+    // the joined file too.
+    rig.Write("b.srt", c.save == Save::kDeclined
+                           ? "1\r\n00:00:02,000 --> 00:00:04,500\r\nSe\xC3\xB1or\r\n"
+                           : std::string(kPartTwoSrt));
+    rig.Write("tele", "");
+    rig.ChooseParts("a.srt", "b.srt", "01:00:00,000", "egesz", false);
+    if (c.save == Save::kFailed)
+      rig.start_window().E2cdfilenev.SetText(TextOfPath(rig.temp.path() / "tele" / "egesz.srt"));
+    if (c.save == Save::kDeclined) {
+      rig.start_window().E2cdfilenev.SetText(TextOfPath(rig.temp.path() / "b.srt"));
+      rig.driver.OnModal("Hibaki", [&rig] { rig.driver.Click(rig.program.Hibaki->Button1); });
+      rig.AnswerMessage(&shell::TKiszoveg::Bnem);
+    } else {
+      rig.AnswerMessage(&shell::TKiszoveg::Bok);
+    }
+    f.Bvegre21Click();
+    EXPECT_EQ(rig.driver.Verify(), "");
+    EXPECT_EQ(f.beosztas.Text(), "Time");
+    EXPECT_EQ(rig.Modified(), c.save != Save::kWritten);
+    for (const ui::Control* control : std::vector<const ui::Control*>{
+             &f.Cbtobb, &f.CB3sor, &f.SEbetu, &f.BTobbCheck, &f.B12, &f.B22, &f.B21})
+      EXPECT_TRUE(control->Enabled()) << control->Name();
+    EXPECT_TRUE(f.Szinezes38.Enabled());
+    EXPECT_EQ(f.kezdes.MaxLength(), 12);
+    // "Színezés 37 betű felett" ticks the colouring, which paints the long row red.
+    EXPECT_TRUE(rig.driver.ChooseMenuItem(f.Szinezes38));
+    EXPECT_TRUE(f.Cbtobb.Checked());
+    EXPECT_EQ(f.racs.PaintedCell(1, f.racs.ColumnOfField("Szoveg")).brush, editor::kLongLineColor);
     EXPECT_EQ(rig.driver.Verify(), "");
   }
 }

@@ -309,8 +309,9 @@ TEST(OpenFlow, ResultListComesAboveTheWindowThatOpenedTheFile) {
   }
 }
 
-// While the list of a read's problems is shown, the grid behind it already shows the rows read,
-// from the first, and the gauge is gone: for a main text and for a second text.
+// While the list of a read's problems is shown, the grid and the row panel behind it already
+// show the rows read, from the first, and the gauge is gone: for a main text, also over another
+// subtitle whose later row was current, and for a second text.
 TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
   struct Case {
     const char* name;
@@ -321,6 +322,11 @@ TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
   };
   const std::vector<Case> cases = {
       {"main text", "", "repaired.srt", false, {"00:00:01,000", "00:00:02,000", "A", ""}},
+      {"main text over another",
+       "frame.sub",
+       "repaired.srt",
+       false,
+       {"00:00:01,000", "00:00:02,000", "A", ""}},
       {"a text past its field",
        "",
        "long.srt",
@@ -337,8 +343,11 @@ TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
     SCOPED_TRACE(c.name);
     EditorRig rig;
     editor::TFelirat& f = rig.editor();
-    if (*c.main != '\0')
+    if (*c.main != '\0') {
       Open(rig, files.folder.path(), c.main);
+      if (!c.second_text)
+        f.cds.Last();
+    }
     bool shown = false;
     rig.driver.OnModal("Hibaki", [&] {
       shown = true;
@@ -349,6 +358,9 @@ TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
       for (const char* field : {"Kezdes", "Befejezes", "Szoveg", "Szoveg2"})
         painted.push_back(f.racs.PaintedCell(1, f.racs.ColumnOfField(field)).text);
       EXPECT_EQ(painted, c.first_row);
+      const std::vector<std::string> panel = {f.kezdes.Text(), f.befejezes.Text(), f.szoveg.Text(),
+                                              c.second_text ? f.szoveg2.Text() : ""};
+      EXPECT_EQ(panel, c.first_row);
       rig.driver.Click(rig.program.Hibaki->Button1);
     });
     Open(rig, files.folder.path(), c.file, c.second_text);
