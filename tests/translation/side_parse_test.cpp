@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "translation/row_print.h"
+
 namespace {
 
 using translation::rows::EmptyTranslationOf;

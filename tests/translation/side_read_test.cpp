@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "translation/row_print.h"
+
 namespace {
 
 using translation::rows::PairCount;
