@@ -691,19 +691,20 @@ TEST(TranslationRoundTrip, RandomFilesAndEditsAreSavedAsSubRipOfTheEntriesShown)
 void EditRowsAtRandom(Rows& rows, std::mt19937& rng) {
   auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   for (int edits = 1 + pick(6); edits > 0; --edits) {
-    const std::size_t at =
-        rows.empty() ? 0 : static_cast<std::size_t>(pick(static_cast<int>(rows.size())));
-    switch (rows.empty() ? 0 : pick(4)) {
-      case 0:
-        rows.insert(
-            rows.begin() + static_cast<std::ptrdiff_t>(at + pick(2) * (rows.empty() ? 0 : 1)),
-            Row{});
+    if (rows.empty()) {
+      rows.emplace_back();
+      continue;
+    }
+    const auto at = rows.begin() + pick(static_cast<int>(rows.size()));
+    switch (pick(4)) {
+      case 0:  // before or after the row
+        rows.insert(at + pick(2), Row{});
         break;
       case 1:
-        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
+        rows.erase(at);
         break;
       default:
-        rows[at].text = TypedText(rng);
+        at->text = TypedText(rng);
         break;
     }
   }
