@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "translation/row_print.h"
+
 namespace {
 
 using translation::rows::EmptyTranslationOf;
@@ -113,6 +115,55 @@ TEST(TranslationSubRip, EmptyTextsAndEntriesWithoutABlankLineReadAsTheEntriesThe
     const SideParse parse = ParseSubRip(c.lines);
     EXPECT_EQ(parse.end, ReadEnd::kComplete);
     EXPECT_EQ(Trimmed(parse), c.rows);
+  }
+}
+
+// A sequence number is a line of decimal digits (blanks around it allowed); a sign, "$" or "0x"
+// make it text. An entry whose number is missing starts at its time line.
+TEST(TranslationSubRip, SequenceNumbersAreDecimalDigitsAndAnEntryMayLackOne) {
+  const Row a{"00:00:01,000", "00:00:02,000", "A"};
+  const Row b{"00:00:03,000", "00:00:04,000", "B"};
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> lines;
+    ReadEnd end;
+    std::vector<Row> rows;
+  };
+  const std::vector<Case> cases = {
+      {"blanks and a tab around the number",
+       {"00:00:01,000 --> 00:00:02,000", "A", "", " 2 \t", "00:00:03,000 --> 00:00:04,000", "B"},
+       ReadEnd::kComplete,
+       {a, kBlank, b}},
+      {"blanks around a number straight after a text line",
+       {"00:00:01,000 --> 00:00:02,000", "A", "2 ", "00:00:03,000 --> 00:00:04,000", "B"},
+       ReadEnd::kComplete,
+       {a, b}},
+      {"an entry without its number",
+       {"00:00:01,000 --> 00:00:02,000", "A", "", "00:00:03,000 --> 00:00:04,000", "B"},
+       ReadEnd::kComplete,
+       {a, kBlank, b}},
+      {"$5 before a time line is a text line",
+       {"00:00:01,000 --> 00:00:02,000", "A", "$5", "00:00:03,000 --> 00:00:04,000"},
+       ReadEnd::kComplete,
+       {a, {"", "", "$5"}, {"", "", "00:00:03,000 --> 00:00:04,000"}}},
+      {"-3 as the first text line before a time line is text",
+       {"00:00:01,000 --> 00:00:02,000", "-3", "00:00:03,000 --> 00:00:04,000"},
+       ReadEnd::kComplete,
+       {{"00:00:01,000", "00:00:02,000", "-3"}, {"", "", "00:00:03,000 --> 00:00:04,000"}}},
+      {"+7 where the number belongs",
+       {"00:00:01,000 --> 00:00:02,000", "A", "", "+7"},
+       ReadEnd::kStopped,
+       {a, kBlank}},
+      {"0x1F where the number belongs",
+       {"00:00:01,000 --> 00:00:02,000", "A", "", "0x1F"},
+       ReadEnd::kStopped,
+       {a, kBlank}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SideParse parse = ParseSubRip(c.lines);
+    EXPECT_EQ(parse.end, c.end);
+    EXPECT_EQ(parse.rows, c.rows);
   }
 }
 

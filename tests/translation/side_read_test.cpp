@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "translation/row_print.h"
+
 namespace {
 
 using translation::rows::PairCount;
@@ -132,6 +134,36 @@ TEST(TranslationSideRead, TheBytesAreDecodedAndTheirKindLineChoosesTheParser) {
     EXPECT_EQ(read.parse.end, c.end);
     EXPECT_EQ(read.parse.cuts.size(), c.cuts);
     EXPECT_EQ(read.parse.message1.empty(), c.end == ReadEnd::kComplete);
+  }
+}
+
+// The first entry is read from its time line when the file gives it no number, and only a line
+// of decimal digits is taken for a number that shows the kind.
+TEST(TranslationSideRead, AFirstEntryWithoutItsNumberIsReadFromItsTimeLine) {
+  const std::vector<Row> two = {
+      {"00:00:01,000", "00:00:02,000", "Elso"}, {}, {"00:00:03,000", "00:00:04,000", "Masodik"}};
+  constexpr std::string_view kNoNumber =
+      "00:00:01,000 --> 00:00:02,000\r\nElso\r\n\r\n"
+      "2\r\n00:00:03,000 --> 00:00:04,000\r\nMasodik\r\n\r\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"no number before the first time line", std::string(kNoNumber)},
+      {"blank lines before it", "\r\n\r\n" + std::string(kNoNumber)},
+      {"in UTF-16LE", Utf16Le(kNoNumber)},
+      {"a first number with blanks after it", "1 \t\r\n" + std::string(kNoNumber)},
+      {"-3 before the first time line is no number", "-3\r\n" + std::string(kNoNumber)},
+      {"$5 before the first time line is no number", "$5\r\n" + std::string(kNoNumber)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SideRead read = ReadSideBytes(c.bytes, PairCount::kLines);
+    ASSERT_FALSE(read.refused);
+    EXPECT_EQ(read.parse.end, ReadEnd::kComplete);
+    EXPECT_EQ(read.parse.mode, "Time");
+    EXPECT_EQ(Trimmed(read), two);
   }
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "translation/row_print.h"
+
 namespace {
 
 using translation::rows::CheckSideRows;
@@ -87,46 +89,75 @@ std::vector<Row> ReadBack(std::string_view bytes) {
   return parse.rows;
 }
 
-// Rows as edits leave them, with no separator row between two entries: the file holds the
-// separator rows' blank lines and no others, and reads back as the rows shown.
-TEST(TranslationSubRipWriter, RowsWithoutASeparatorBetweenEntriesReadBackAsTheyWereShown) {
+// Rows as edits leave them: no separator row between two entries, empty rows between an entry's
+// texts. The file is SubRip by its grammar (a blank line ends every entry, none stands inside
+// one): an entry's texts come first, a blank line for each of its empty rows after them, and
+// one where the rows hold none. Read back, the entries are those shown.
+TEST(TranslationSubRipWriter, EveryEntryEndsWithABlankLineAndHoldsNoEmptyLine) {
   struct Case {
     const char* name;
     std::vector<Row> rows;
     std::string bytes;
+    std::vector<Row> read_back;
   };
   const Row a{"00:00:01,000", "00:00:02,000", "A"};
   const Row b{"00:00:03,000", "00:00:04,000", "B"};
   const Row a_empty{"00:00:01,000", "00:00:02,000", ""};
   const Row b_empty{"00:00:03,000", "00:00:04,000", ""};
+  const Row szia{"00:00:01,000", "00:00:02,000", "Szia"};
   const std::vector<Case> cases = {
-      {"text typed into the separator row",
-       {a, {"", "", "typed"}, b},
-       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\ntyped\r\n"
-       "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n"},
-      {"the separator row deleted",
+      {"the separator row deleted: a blank line ends the entry, its separator row comes back",
        {a, b},
-       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n"
-       "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n"},
-      {"text typed into the separator row after an entry without text",
-       {a_empty, {"", "", "second line"}, b_empty, kBlank, b_empty},
-       "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\nsecond line\r\n"
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n"
+       "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n",
+       {a, kBlank, b}},
+      {"text typed into the separator row: the entry's second line",
+       {a, {"", "", "typed"}, b},
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\ntyped\r\n\r\n"
+       "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n",
+       {a, {"", "", "typed"}, kBlank, b}},
+      {"an empty first text line and text in the second row",
+       {a_empty, {"", "", "Szia"}, kBlank, b},
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nSzia\r\n\r\n\r\n"
+       "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n",
+       {szia, kBlank, kBlank, b}},
+      {"text typed into the separator row after an entry of two empty rows",
+       {a_empty, kBlank, {"", "", "Szia"}, b_empty, kBlank, b_empty},
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nSzia\r\n\r\n\r\n"
        "2\r\n00:00:03,000 --> 00:00:04,000\r\n\r\n\r\n"
-       "3\r\n00:00:03,000 --> 00:00:04,000\r\n\r\n"},
-      {"an entry without text straight before the next one has no text line",
+       "3\r\n00:00:03,000 --> 00:00:04,000\r\n\r\n",
+       {szia, kBlank, kBlank, b_empty, kBlank, b_empty}},
+      {"an entry without text straight before the next one: its text line and a separator",
        {a_empty, b},
-       "1\r\n00:00:01,000 --> 00:00:02,000\r\n"
-       "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n"},
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n\r\n"
+       "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n",
+       {a_empty, kBlank, b}},
       {"an entry without text and its separator row",
        {a_empty, kBlank, b},
        "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n\r\n"
-       "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n"},
+       "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n",
+       {a_empty, kBlank, b}},
+      {"a text of blanks only is an empty row",
+       {a, {"", "", " \t "}, b},
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n"
+       "2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n",
+       {a, kBlank, b}},
+      {"the last entry ends with its text, without the empty rows a read drops",
+       {a, kBlank, {"", "", "x"}, kBlank},
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nx\r\n",
+       {a, {"", "", "x"}}},
+      {"separator rows before the first entry are not written",
+       {kBlank, kBlank, a},
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n",
+       {a}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string bytes = SubRipSideBytes(c.rows);
     EXPECT_EQ(bytes, c.bytes);
-    EXPECT_EQ(ReadBack(bytes), c.rows);
+    EXPECT_EQ(ReadBack(bytes), c.read_back);
+    // What was read back is written again as it was.
+    EXPECT_EQ(SubRipSideBytes(c.read_back), bytes);
   }
 }
 
@@ -164,10 +195,14 @@ TEST(TranslationSideCheck, ATextTheFileWouldNotGiveBackIsNamedByItsRow) {
       {"a title inserted before the first entry", "Time", {title, a, kBlank, b_empty}, 0},
       {"every row deleted, then a text typed", "Time", {{"", "", "orphan text"}}, 0},
       {"a separator row inserted before the first entry", "Time", {kBlank, a}, std::nullopt},
-      {"a text typed into the second of two separator rows: the read stops there",
+      {"a text typed into the second of two separator rows goes with the entry before",
        "Time",
        {a, kBlank, {"", "", "typed"}, kBlank, b_empty, {"", "", "after"}},
-       2},
+       std::nullopt},
+      {"a text of digits and then one that reads as a time line: they start an entry",
+       "Time",
+       {a, {"", "", "12"}, {"", "", "00:00:05,000 --> 00:00:06,000"}, b_empty},
+       1},
       {"a text typed into the separator row",
        "Time",
        {a, {"", "", "typed"}, b_empty},

@@ -1,5 +1,6 @@
 #include "translation/rows/side_parse.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "formats/line_parsers.h"
@@ -46,13 +47,6 @@ bool OnlyBlankLinesFrom(std::span<const std::string_view> lines, std::size_t fro
   return true;
 }
 
-// "00:00:01,000 --> 00:00:02,500": the fixed positions of a SubRip time line.
-bool IsSubRipTimeLine(std::string_view line) {
-  auto at = [line](int pos) { return text::CharAt(line, pos); };
-  return line.size() >= 26 && at(3) == ':' && at(6) == ':' && at(9) == ',' && at(14) == '-' &&
-         at(15) == '-' && at(16) == '>' && at(20) == ':' && at(23) == ':' && at(26) == ',';
-}
-
 // "00:00:01.50,00:00:03.00": the fixed positions of a SubViewer-style time line.
 bool IsSubViewerPairTime(std::string_view line) {
   auto at = [line](int pos) { return text::CharAt(line, pos); };
@@ -63,7 +57,7 @@ bool IsSubViewerPairTime(std::string_view line) {
 // The line at `at` is a sequence number and the line after it a time line: an entry starts
 // there even where a text line could stand.
 bool StartsNextEntry(std::span<const std::string_view> lines, std::size_t at) {
-  return at + 1 < lines.size() && text::TryStrToInt(lines[at]) && IsSubRipTimeLine(lines[at + 1]);
+  return at + 1 < lines.size() && IsBlockNumberLine(lines[at]) && IsSubRipTimeLine(lines[at + 1]);
 }
 
 std::string BadNumberDetail(std::string_view line) {
@@ -98,6 +92,21 @@ bool IsBlankRow(const Row& row) {
 
 bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
+
+bool IsSubRipTimeLine(std::string_view line) {
+  auto at = [line](int pos) { return text::CharAt(line, pos); };
+  return line.size() >= 26 && at(3) == ':' && at(6) == ':' && at(9) == ',' && at(14) == '-' &&
+         at(15) == '-' && at(16) == '>' && at(20) == ':' && at(23) == ':' && at(26) == ',';
+}
+
+bool IsBlockNumberLine(std::string_view line) {
+  constexpr std::string_view kBlanks = " \t";
+  const std::size_t first = line.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos)
+    return false;
+  const std::string_view number = line.substr(first, line.find_last_not_of(kBlanks) + 1 - first);
+  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& progress) {
@@ -151,7 +160,13 @@ SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& p
       case Expect::kNumber:
         if (blank)
           break;
-        if (!text::TryStrToInt(line)) {
+        if (IsSubRipTimeLine(line)) {
+          // An entry without its number.
+          AddRow(parse, line.substr(0, 12), line.substr(17, 12), "");
+          state = Expect::kFirstText;
+          break;
+        }
+        if (!IsBlockNumberLine(line)) {
           Stop(parse, kSubRipStopLine1, BadNumberDetail(line), BadNumberDetail(line));
           return parse;
         }

@@ -72,11 +72,13 @@ struct SideParse {
 // count so far (the first call gives 2: the count starts at 1).
 using Progress = std::function<void(std::size_t counter)>;
 
-// The lines after the sequence-number line that showed the kind. The line after a time line is
+// The lines after the sequence-number line that showed the kind, or from the first entry's time
+// line when the file gives that entry no number. The line after a time line is
 // the entry's first text line, also when it is empty (the lines after it go on the entry), but
 // a sequence number followed by a time line starts the next entry wherever the entry's text
 // could go on; an empty first text line straight before it was the blank line that ended an
-// entry without text, and gives its separator row.
+// entry without text, and gives its separator row. A time line where a sequence number is
+// expected starts an entry that has no number.
 SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& progress = {});
 // The lines from the first one that showed the kind.
 SideParse ParseFrameBased(std::span<const std::string_view> lines, const Progress& progress = {});
@@ -98,5 +100,12 @@ std::vector<std::string> CutTextEntries(std::span<const CutText> cuts);
 
 // A line holding nothing but blanks, tabs and other white space (or nothing at all).
 bool IsBlankLine(std::string_view line);
+
+// "00:00:01,000 --> 00:00:02,500": the fixed positions of a SubRip time line.
+bool IsSubRipTimeLine(std::string_view line);
+
+// A SubRip sequence number: decimal digits, blanks and tabs around them allowed ("$5", "-3",
+// "+7" and "0x1F" are text).
+bool IsBlockNumberLine(std::string_view line);
 
 }  // namespace translation::rows

@@ -65,6 +65,25 @@ std::vector<std::string> ReplacedLetterEntries(const desktop::TextLines& lines,
   return entries;
 }
 
+// The kind a line shows to the loaders. A SubRip entry starts at its sequence number, which is
+// decimal digits only (ClassifySubtitleLine takes a sign and hexadecimal digits too), or at its
+// time line when the file gives its first entry no number.
+struct LineKind {
+  std::string kind;
+  bool time_line = false;
+};
+
+LineKind KindOfLine(std::string_view line) {
+  if (IsSubRipTimeLine(line))
+    return {std::string(formats::kSubRipKind), true};
+  if (IsBlockNumberLine(line))
+    return {std::string(formats::kSubRipKind), false};
+  std::string kind = formats::ClassifySubtitleLine(line);
+  if (kind == formats::kSubRipKind)
+    kind.clear();
+  return {std::move(kind), false};
+}
+
 }  // namespace
 
 SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgress& gauge) {
@@ -78,14 +97,14 @@ SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgr
   }
   const desktop::TextLines raw(std::move(bytes));
 
-  std::string kind;
+  LineKind kind;
   std::size_t next = 0;
   std::string_view kind_line;
-  while (kind.empty() && next < raw.size()) {
+  while (kind.kind.empty() && next < raw.size()) {
     kind_line = raw[next++];
-    kind = formats::ClassifySubtitleLine(kind_line);
+    kind = KindOfLine(kind_line);
   }
-  if (kind.empty()) {
+  if (kind.kind.empty()) {
     read.refused = true;
     return read;
   }
@@ -98,10 +117,10 @@ SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgr
     decoded = desktop::TextLines(std::move(utf16.text));
     substitutions = std::move(utf16.substitutions);
     read.encoding = SideEncoding::kUtf16;
-    kind.clear();
-    for (kind_index = 0; kind.empty() && kind_index < decoded.size(); ++kind_index)
-      kind = formats::ClassifySubtitleLine(decoded[kind_index]);
-    if (kind.empty()) {
+    kind = {};
+    for (kind_index = 0; kind.kind.empty() && kind_index < decoded.size(); ++kind_index)
+      kind = KindOfLine(decoded[kind_index]);
+    if (kind.kind.empty()) {
       read.refused = true;
       return read;
     }
@@ -113,12 +132,12 @@ SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgr
   const std::size_t line_count = raw.size();
   std::size_t first = kind_index;
   std::size_t lines_per_step = 1;
-  if (kind == formats::kFrameKind) {
+  if (kind.kind == formats::kFrameKind) {
     read.parse = ParseFrameBased(LinesFrom(lines, kind_index), GaugeSteps(gauge, line_count, 1, 0));
-  } else if (kind == formats::kSubRipKind) {
-    first = kind_index + 1;
+  } else if (kind.kind == formats::kSubRipKind) {
+    first = kind.time_line ? kind_index : kind_index + 1;
     read.parse = ParseSubRip(LinesFrom(lines, first), GaugeSteps(gauge, line_count, 1, 0));
-  } else if (kind == formats::kSubViewerKind) {
+  } else if (kind.kind == formats::kSubViewerKind) {
     lines_per_step = 3;
     read.parse =
         ParseSubViewer(LinesFrom(lines, kind_index), pair_count == PairCount::kLines

@@ -4,8 +4,9 @@
 // without one when it holds multi-byte sequences and nothing else) and UTF-16 and UTF-32 text
 // with a byte-order mark as the Windows-1250 text they hold, the lines of a file with no LF
 // ended by CR alone. What decoding had to replace is named by row (formats/decode_notes.h). The
-// first line that shows a kind chooses the parser (side_parse.h); a file with no kind, or of a kind
-// no parser takes, is refused.
+// first line that shows a kind chooses the parser (side_parse.h): a SubRip sequence number
+// (decimal digits) or, for a first entry without its number, a SubRip time line shows SubRip;
+// a file with no kind, or of a kind no parser takes, is refused.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 #include "translation/rows/side_write.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -14,6 +15,11 @@ constexpr std::string_view kLineEnd = "\r\n";
 void AddLine(std::string& bytes, std::string_view line) {
   bytes += line;
   bytes += kLineEnd;
+}
+
+void AddBlankLines(std::string& bytes, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    bytes += kLineEnd;
 }
 
 // The check of one row.
@@ -74,23 +80,36 @@ std::string FrameSideBytes(std::span<const Row> rows, const Progress& progress) 
 
 std::string SubRipSideBytes(std::span<const Row> rows, const Progress& progress) {
   std::string bytes;
-  int entry = 1;
+  int entries = 0;
+  // The rows of the entry being written that hold no text, and whether one holds text.
+  std::size_t empty_rows = 0;
+  bool has_text = false;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
-    if (IsBlankRow(row)) {
-      AddLine(bytes, "");
-    } else if (IsSubtitleRow(row)) {
-      AddLine(bytes, text::IntToStr(entry++));
+    if (IsSubtitleRow(row)) {
+      // The entry before ends with a blank line for each of its empty rows: its empty lines
+      // after its text, where the file can hold them. A blank line ends it also when its rows
+      // hold none; an entry without text has its empty text line before it, as it is read.
+      if (entries > 0)
+        AddBlankLines(bytes, std::max<std::size_t>(empty_rows, has_text ? 1 : 2));
+      AddLine(bytes, text::IntToStr(++entries));
       AddLine(bytes, row.start + " --> " + row.end);
-      // An empty text line straight before the next entry would be read back as the blank
-      // line that ends an entry: a separator row. The next entry follows the time line instead.
-      if (!IsBlankLine(row.text) || i + 1 == rows.size() || !IsSubtitleRow(rows[i + 1]))
-        AddLine(bytes, row.text);
-    } else if (!row.text.empty()) {
+      empty_rows = 0;
+      has_text = false;
+    }
+    if (!IsBlankLine(row.text)) {
+      // Before the first entry a text has no entry to go with: the reader passes over it.
       AddLine(bytes, row.text);
+      has_text = true;
+    } else if (entries > 0) {
+      ++empty_rows;
     }
     Tell(progress, i + 2);
   }
+  // The last entry's empty rows would come back as trailing separator rows, which a read drops;
+  // an entry without text keeps its empty text line.
+  if (entries > 0 && !has_text)
+    AddLine(bytes, "");
   return bytes;
 }
 

@@ -2,8 +2,8 @@
 //
 // A side in Frame mode is written as a frame-based file, one line a row; a side in Time mode
 // as a SubRip file whose entries are spread over the rows as the loaders read them (see
-// side_parse.h): the separator rows give the blank lines between entries. Every line, the last
-// one too, ends with CR LF; the texts are written as they are held (Windows-1250 bytes).
+// side_parse.h). Every line, the last one too, ends with CR LF; the texts are written as they
+// are held (Windows-1250 bytes).
 #pragma once
 
 #include <cstddef>
@@ -36,16 +36,22 @@ SideCheck CheckSideRows(std::span<const Row> rows, std::string_view mode,
 // "{start}{end}text" and CR LF for every row.
 std::string FrameSideBytes(std::span<const Row> rows, const Progress& progress = {});
 
-// A separator row gives an empty line; a row with both times the entry's number, the time line
-// and its text (an empty line for an empty text, none when the next row starts an entry too);
-// any other row its text when it has one. Nothing else is written: the blank lines are those of
-// the separator rows, so that the file reads back as the rows it was written from.
+// A SubRip file that every reader reads as the entries the rows show. An entry is a row with both
+// times and the rows without times after it: its number, its time line, the texts of its rows
+// in order, then a blank line for each of its rows without text (the blank lines between
+// entries, and the empty lines SubRip cannot hold inside a text), at least one before the next
+// entry (two after an entry without text: its empty text line and the blank line that ends it).
+// Read back, an entry keeps its row count, its texts in its first rows; a blank line added where
+// the rows held none comes back as a separator row. The last entry ends with its last text line
+// (an entry without text with its empty text line). Rows before the first entry give their texts
+// only: the reader passes over them.
 std::string SubRipSideBytes(std::span<const Row> rows, const Progress& progress = {});
 
 // The first row (from 0) holding a text that would not come back if the side were written in
-// `mode` and read again: a text the reader passes over (a row of text before the first subtitle
-// row) or one at or after a line where the read would stop (a row of text after a separator
-// row). Unset when every text would come back, and for a mode that is neither Time nor Frame.
+// `mode` and read again in its order: a text the reader passes over (a row of text before the
+// first subtitle row) or one the reader takes for something else (a text of digits followed by
+// one that reads as a time line starts an entry). Unset when every text would come back, and for
+// a mode that is neither Time nor Frame.
 std::optional<std::size_t> FirstTextLostOnReading(std::span<const Row> rows, std::string_view mode);
 
 }  // namespace translation::rows
