@@ -57,6 +57,8 @@ void TErtek2cd::FormActivate() {
   E2cdfilenev.SetText("");
   B2ervenyesit.SetEnabled(false);
   Edit2.SetText(Edit4.Text() == timecode::kTimeBaseTime ? "00:00:00,000" : "0");
+  // Each showing starts in the start value, wherever the focus was when the window was left.
+  Edit2.SetFocus();
 }
 
 void TErtek2cd::Edit2Change() {

@@ -690,5 +690,35 @@ TEST(JoinStartWindow, BadStartValueKeepsTheWindowAndBackEmptiesTheChooser) {
   EXPECT_EQ(rig.driver.Verify(), "");
 }
 
+TEST(JoinStartWindow, EveryShowingStartsInTheStartValue) {
+  JoinRig rig;
+  rig.Write("a.srt", kPartOneSrt);
+  rig.Write("b.srt", kPartTwoSrt);
+  rig.driver.OnModal("Ertek2cd", [&] {
+    EXPECT_TRUE(rig.start_window().Edit2.Focused());
+    rig.driver.Focus(rig.start_window().Btalloz);
+    rig.driver.Click(rig.start_window().Button2);
+  });
+  rig.driver.OnModal("Ertek2cd", [&] {
+    TErtek2cd& window = rig.start_window();
+    EXPECT_TRUE(window.Edit2.Focused());
+    window.Edit2.SetText("");
+    rig.driver.Type("5");
+    EXPECT_EQ(window.Edit2.Text(), "5");
+    rig.driver.Click(window.Button2);
+  });
+  rig.driver.OnModal("Cd2cd1", [&] {
+    for (int showing = 0; showing < 2; ++showing) {
+      rig.OpenFolder(false);
+      rig.Pick("a.srt");
+      rig.Pick("b.srt");
+      rig.driver.Click(rig.chooser().Bervenyesit);
+    }
+    rig.driver.Click(rig.chooser().Button2);
+  });
+  rig.editor().BfilekiClick();
+  EXPECT_EQ(rig.driver.Verify(), "");
+}
+
 }  // namespace
 }  // namespace files
