@@ -476,7 +476,9 @@ void HandleLineAfterBlank(ReadSession& session, std::string_view line, SubRipCon
     context.state = '1';
     return;
   }
-  if (IsNarrowTimeLine(line)) {
+  // After a blank line a time line of either form starts a block, so that a file whose blocks
+  // have no numbers reads block by block whatever its millisecond separator.
+  if (IsWideTimeLine(line)) {
     // The block number is missing, or it was taken for the text's last line when the blank line
     // came after it.
     const bool number_on_text = context.pending && TakeBlockNumberOffText(session, context);

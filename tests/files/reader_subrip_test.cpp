@@ -345,10 +345,11 @@ TEST(SubRipReader, BlocksWithoutNumbers) {
        Concat({Entry({std::string(49, '!'), "Ez a felirat Unicode-os file-ból lett betöltve!!!",
                       "Kérem mentse el a file-t!", std::string(49, '!')}),
                no_number(1, kTimeA), no_number(2, kTimeB)})},
-      {"a first time line with dots",
-       Lines({"00:00:01.000 --> 00:00:02.000", "A"}),
-       {a},
-       no_number(1, "00:00:01.000 --> 00:00:02.000")},
+      {"time lines with dots",
+       Lines({"00:00:01.000 --> 00:00:02.000", "A", "", "00:00:03.000 --> 00:00:04.000", "B"}),
+       {a, b},
+       Concat({no_number(1, "00:00:01.000 --> 00:00:02.000"),
+               no_number(2, "00:00:03.000 --> 00:00:04.000")})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
