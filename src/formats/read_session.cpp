@@ -189,11 +189,13 @@ bool IsRepaired(FrameValueRead read) {
   return read == FrameValueRead::kNegative || read == FrameValueRead::kDecimal;
 }
 
-// A line that gives a row of the main text: a start frame, and an end frame or none.
+// A line that gives a row of the main text: a start frame or none (empty braces), and an end
+// frame or none.
 bool GivesRow(const FrameLine& frame) {
   return (frame.shape == FrameLineShape::kStartOnly ||
           frame.shape == FrameLineShape::kStartAndEnd) &&
-         GivesFrame(frame.start_read) && frame.end_read != FrameValueRead::kUnreadable;
+         frame.start_read != FrameValueRead::kUnreadable &&
+         frame.end_read != FrameValueRead::kUnreadable;
 }
 
 // The line as it would have been written with the frames read.
@@ -240,6 +242,11 @@ bool ParseMicroDvdLine(ReadSession& session, std::string_view line, std::int64_t
                       "A hibás sor: " + std::string(line),
                       "Javított sor: " + RepairedFrameLine(frame)});
   }
+  if (frame.start.empty()) {
+    session.AddEntry({"Hiba oka: hiányzik a kezdő képkockaszám",
+                      "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
+                      "A hibás sor: " + std::string(line)});
+  }
   if (has_text && frame.end.empty()) {
     session.AddEntry({"Hiba oka: hiányzik a befejező képkockaszám",
                       "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
@@ -255,7 +262,7 @@ FrameJoinOffset ComputeFrameJoinOffset(std::string_view line, std::int64_t typed
   const FrameLine frame = ParseFrameLine(line);
   if (frame.shape == FrameLineShape::kRefused) {
     result.stop = true;
-  } else if (GivesRow(frame)) {
+  } else if (GivesRow(frame) && GivesFrame(frame.start_read)) {
     result.offset = typed_start - timecode::ParseFrameNumber(frame.start).value_or(0);
     result.done = true;
   }
@@ -448,15 +455,18 @@ void HandleFurtherTextLine(ReadSession& session, std::string_view line, SubRipCo
   context.state = '2';
 }
 
+// The block number last read had no time line after it: it gives no row.
+void AddStrayNumberEntry(ReadSession& session, const SubRipContext& context) {
+  session.AddEntry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
+                    "Ebben a sorban fordult elő a hiba: " + session.NextRowNumberText(),
+                    "A kihagyott sor: " + context.number_line});
+}
+
 void HandleLineAfterBlank(ReadSession& session, std::string_view line, SubRipContext& context) {
   const bool number_waiting = std::exchange(context.number_waiting, false);
   if (IsBlockNumber(line)) {
-    if (number_waiting) {
-      // The number before this one had no time line after it.
-      session.AddEntry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
-                        "Ebben a sorban fordult elő a hiba: " + session.NextRowNumberText(),
-                        "A kihagyott sor: " + context.number_line});
-    }
+    if (number_waiting)
+      AddStrayNumberEntry(session, context);
     if (context.pending)
       StoreText(session, context);
     context.pending = false;
@@ -466,7 +476,9 @@ void HandleLineAfterBlank(ReadSession& session, std::string_view line, SubRipCon
     context.state = '1';
     return;
   }
-  if (IsNarrowTimeLine(line)) {
+  // After a blank line a time line of either form starts a block, so that a file whose blocks
+  // have no numbers reads block by block whatever its millisecond separator.
+  if (IsWideTimeLine(line)) {
     // The block number is missing, or it was taken for the text's last line when the blank line
     // came after it.
     const bool number_on_text = context.pending && TakeBlockNumberOffText(session, context);
@@ -529,6 +541,17 @@ void ProcessSubRipLine(ReadSession& session, std::string_view line, SubRipContex
       break;
   }
   context.previous_state = handled_in;
+}
+
+void EndSubRipRead(ReadSession& session, SubRipContext& context, bool at_file_end) {
+  if (context.pending) {
+    if (session.second_text)
+      session.StoreSecondText(context.text);
+    else
+      session.SetText(context.text);
+  }
+  if (at_file_end && context.number_waiting)
+    AddStrayNumberEntry(session, context);
 }
 
 // ---- SubViewer-like entries ---------------------------------------------------------------

@@ -100,13 +100,14 @@ void CheckReadRow(ReadSession& session);
 
 // One frame-based line; `join_offset` is added to both frames (none below 0). True when
 // the line does not begin with "{" (the read stops there). A negative frame is read as 0 and a
-// decimal as its whole part, an empty end is left empty, each such row listed; a line whose
-// start frame (or end frame) cannot be read that way gives no row and is listed.
+// decimal as its whole part, an empty start or end (empty braces) is left empty, each such row
+// listed; a line whose start frame (or end frame) cannot be read that way gives no row and is
+// listed.
 bool ParseMicroDvdLine(ReadSession& session, std::string_view line, std::int64_t join_offset);
 
-// The join offset of a frame-based part from its first line that gives a row: the typed start
-// value minus the line's start frame. `stop` when the line is not a frame line; not `done` when
-// it gives no row.
+// The join offset of a frame-based part from its first line that gives a row with a start
+// frame: the typed start value minus that frame. `stop` when the line is not a frame line; not
+// `done` when it gives no such row.
 struct FrameJoinOffset {
   bool stop = false;
   bool done = false;
@@ -116,6 +117,11 @@ FrameJoinOffset ComputeFrameJoinOffset(std::string_view line, std::int64_t typed
 
 // One SubRip line (a line of one blank already made empty). Never stops the read.
 void ProcessSubRipLine(ReadSession& session, std::string_view line, SubRipContext& context);
+
+// The end of a SubRip read: the waiting text goes into its row (without the row checks). At the
+// end of the file (`at_file_end`, not a second text that filled every row first), a block
+// number with no block after it is listed, as it is in the middle of a file.
+void EndSubRipRead(ReadSession& session, SubRipContext& context, bool at_file_end);
 
 // A SubViewer-like entry: its time line and its text line. True when the time line is of
 // the wrong form (the result's error then says so).

@@ -1,7 +1,10 @@
 #include "formats/subtitle_kind.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
+#include "formats/line_parsers.h"
 #include "platform/text/text.h"
 #include "timecode/time_base.h"
 
@@ -99,9 +102,21 @@ bool IsWholeNumber(std::string_view line) {
 }
 
 bool IsBlockNumber(std::string_view line) {
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+  const auto is_blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+  while (!line.empty() && is_blank(line.back()))
     line.remove_suffix(1);
-  return IsWholeNumber(line);
+  while (!line.empty() && is_blank(line.front()))
+    line.remove_prefix(1);
+  constexpr std::size_t kMostDigits = 10;  // 2147483647
+  if (line.empty() || line.size() > kMostDigits)
+    return false;
+  std::int64_t number = 0;
+  for (const char ch : line) {
+    if (ch < '0' || ch > '9')
+      return false;
+    number = number * 10 + (ch - '0');
+  }
+  return number <= std::numeric_limits<std::int32_t>::max();
 }
 
 bool IsUtf16LeLine(std::string_view line) {
@@ -198,7 +213,7 @@ void PrepareSubtitleBytes(std::string& bytes) {
 
 namespace {
 
-std::string Classify(std::string_view line, bool (*is_number)(std::string_view)) {
+std::string Classify(std::string_view line, bool (*shows_subrip)(std::string_view)) {
   if (line.empty())
     return "";
   if (line.front() == '{')
@@ -206,7 +221,7 @@ std::string Classify(std::string_view line, bool (*is_number)(std::string_view))
   if (!HasNul(line)) {
     if (IsSubViewerTimeLine(line))
       return std::string(kSubViewerKind);
-    if (is_number(line))
+    if (shows_subrip(line))
       return std::string(kSubRipKind);
     return "";
   }
@@ -215,7 +230,7 @@ std::string Classify(std::string_view line, bool (*is_number)(std::string_view))
   std::string decoded = DecodeUtf16Le(line.substr(kUtf16LeBom.size()));
   if (decoded.ends_with('\r'))
     decoded.pop_back();
-  return std::string(is_number(decoded) ? kUnicodeSubRipKind : kSubViewerKind);
+  return std::string(shows_subrip(decoded) ? kUnicodeSubRipKind : kSubViewerKind);
 }
 
 }  // namespace
@@ -225,7 +240,8 @@ std::string ClassifySubtitleLine(std::string_view line) {
 }
 
 std::string ClassifyReadLine(std::string_view line) {
-  return Classify(line, IsBlockNumber);
+  return Classify(
+      line, [](std::string_view shown) { return IsBlockNumber(shown) || IsWideTimeLine(shown); });
 }
 
 std::string_view TimeBaseOfKind(std::string_view kind) {

@@ -33,8 +33,10 @@ bool IsEditorKind(std::string_view kind);
 //     any other line with a NUL byte has none.
 std::string ClassifySubtitleLine(std::string_view line);
 
-// The kind one line shows to the editor's reader: as ClassifySubtitleLine, except that a block
-// number with blanks after it ("1 ", as many files have them) reads as a number too.
+// The kind one line shows to the editor's reader: as ClassifySubtitleLine, except that a number
+// is a block number (IsBlockNumber: "1 ", as many files have them, is one, "-3" or "$5" is not),
+// and that a SubRip time line (of the wide form) shows the kind as a block number does: "2",
+// or "3" in UTF-16LE text (a file whose blocks have no numbers).
 std::string ClassifyReadLine(std::string_view line);
 
 // The time base a kind fixes: "Frame" for "1", "Time" for "2" and "3", "" for any other.
@@ -46,8 +48,9 @@ bool IsSubViewerTimeLine(std::string_view line);
 
 // A 32-bit whole number as the kind rules read one.
 bool IsWholeNumber(std::string_view line);
-// A SubRip block number as the editor's reader reads one: a whole number, blanks (and tabs)
-// around it allowed.
+// A SubRip block number as the editor's reader reads one: decimal digits up to 2147483647,
+// blanks (and tabs) around them allowed. No sign and no hexadecimal form: "-3", "+7", "$5" and
+// "0x1F" are text.
 bool IsBlockNumber(std::string_view line);
 
 // A line of UTF-16LE text: it begins with FF FE and holds a NUL byte.

@@ -198,6 +198,7 @@ void ReadSubRip(ReadSession& session, std::string_view kind, std::string_view ki
   }
   bool number_missing = from_time_line;
   bool join_pending = session.input.join && !session.second_text;
+  bool at_file_end = true;
   while (!source.AtEnd()) {
     const std::string_view read_line = source.Next();
     std::string_view line = read_line;
@@ -206,6 +207,7 @@ void ReadSubRip(ReadSession& session, std::string_view kind, std::string_view ki
     if (session.second_text &&
         (session.second_complete ||
          (session.CurrentRow() == session.input.row_count && context.state == '4'))) {
+      at_file_end = false;
       break;
     }
     const int row = session.CurrentRow();
@@ -229,12 +231,7 @@ void ReadSubRip(ReadSession& session, std::string_view kind, std::string_view ki
     }
     gauge.Count();
   }
-  if (context.pending) {
-    if (session.second_text)
-      session.StoreSecondText(context.text);
-    else
-      session.SetText(context.text);
-  }
+  EndSubRipRead(session, context, at_file_end);
 }
 
 void ReadSubViewer(ReadSession& session, std::string_view kind_line, LineSource& source,
@@ -276,27 +273,19 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   LineSource raw(bytes);
   std::size_t kind_lines = 0;
   std::string_view kind_line;
-  // Of the lines before the kind line: where the first that holds something begins, and where
-  // the first SubRip time line begins (a first block without its number).
+  // Of the lines before the kind line: where the first that holds something begins.
   const char* skipped_from = nullptr;
-  const char* time_line_from = nullptr;
   while (result.kind.empty() && !raw.AtEnd()) {
     kind_line = raw.Next();
     ++kind_lines;
     result.kind = ClassifyReadLine(kind_line);
-    if (!result.kind.empty() || IsBlankLine(kind_line))
-      continue;
-    if (skipped_from == nullptr)
+    if (result.kind.empty() && skipped_from == nullptr && !IsBlankLine(kind_line))
       skipped_from = kind_line.data();
-    if (time_line_from == nullptr && IsWideTimeLine(kind_line))
-      time_line_from = kind_line.data();
   }
   if (result.kind.empty())
     return result;
-  const bool from_time_line = result.kind == kSubRipKind && time_line_from != nullptr;
-  // What is left out before the first subtitle: up to the first block's time line, or the kind
-  // line.
-  const char* const skipped_until = from_time_line ? time_line_from : kind_line.data();
+  // What is left out before the first subtitle: the lines before the kind line.
+  const char* const skipped_until = kind_line.data();
 
   // A UTF-16LE file is read as the text it holds, from its kind line on.
   std::string decoded;
@@ -306,13 +295,17 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
     decoded = std::move(utf16_text.text);
     substitutions = std::move(utf16_text.substitutions);
   }
-  LineSource source = utf16 ? LineSource(decoded)
-                      : from_time_line
-                          ? LineSource(std::string_view(bytes).substr(
-                                static_cast<std::size_t>(time_line_from - bytes.data())))
-                          : raw;
+  LineSource source = utf16 ? LineSource(decoded) : raw;
   if (utf16)
     kind_line = source.Next();
+  // A SubRip kind shown by a time line: the first block has no number, and its time line is
+  // read as the block's first line.
+  const bool from_time_line = (result.kind == kSubRipKind || result.kind == kUnicodeSubRipKind) &&
+                              IsWideTimeLine(kind_line);
+  if (from_time_line) {
+    const std::string_view text = utf16 ? std::string_view(decoded) : std::string_view(bytes);
+    source = LineSource(text.substr(static_cast<std::size_t>(kind_line.data() - text.data())));
+  }
   // What decoding changed is listed by the row each line went to.
   LineSubstitutions notes(utf16 ? std::string_view(decoded) : std::string_view(bytes),
                           substitutions);

@@ -57,6 +57,16 @@ bool TrimSubtitleText(std::string& text) {
   return changed;
 }
 
+// ASCII text as UTF-16LE bytes.
+std::string Utf16Le(std::string_view ascii) {
+  std::string bytes;
+  for (const char ch : ascii) {
+    bytes += ch;
+    bytes += '\0';
+  }
+  return bytes;
+}
+
 TEST(SubtitleKind, OneLine) {
   struct Case {
     std::string line;
@@ -94,34 +104,52 @@ TEST(SubtitleKind, OneLine) {
     EXPECT_EQ(ClassifySubtitleLine(c.line), c.kind) << c.line;
 }
 
-// The editor's reader takes a block number with blanks after it for a number; the shared kind
-// rule does not.
-TEST(SubtitleKind, ReaderTakesNumbersWithBlanksAround) {
+// The editor's reader takes a block number with blanks around it for a number, and only decimal
+// digits: a sign or a hexadecimal form makes a text line of it. A SubRip time line shows the
+// kind too (a file whose blocks have no numbers). The shared kind rule keeps the class library's
+// integer reading.
+TEST(SubtitleKind, ReaderTakesOnlyDecimalBlockNumbersAndTimeLines) {
   struct Case {
     std::string line;
     std::string shared_kind;
     std::string read_kind;
+    bool block_number;
   };
   const std::vector<Case> cases = {
-      {"1", "2", "2"},
-      {"1 ", "", "2"},
-      {"12  ", "", "2"},
-      {"7\t", "", "2"},
-      {" 3 ", "", "2"},
-      {"1 2", "", ""},
-      {"1a ", "", ""},
-      {" ", "", ""},
-      {"{1}{2}x", "1", "1"},
-      {"00:00:01.50,00:00:03.00", "4", "4"},
-      {"00:00:01,000 --> 00:00:02,000", "", ""},
+      {"1", "2", "2", true},
+      {"00", "2", "2", true},
+      {"1 ", "", "2", true},
+      {"12  ", "", "2", true},
+      {"7\t", "", "2", true},
+      {" 3 ", "", "2", true},
+      {"\t3", "2", "2", true},
+      {"2147483647", "2", "2", true},
+      {"2147483648", "", "", false},
+      {"1 2", "", "", false},
+      {"1a ", "", "", false},
+      {" ", "", "", false},
+      {"-3", "2", "", false},
+      {"+7", "2", "", false},
+      {"$5", "2", "", false},
+      {"0x1F", "2", "", false},
+      {"{1}{2}x", "1", "1", false},
+      {"00:00:01.50,00:00:03.00", "4", "4", false},
+      {"00:00:01,000 --> 00:00:02,000", "", "2", false},
+      {"00:00:01.000 --> 00:00:02.000", "", "2", false},
+      {"00:00:01,000 -> 00:00:02,000", "", "", false},
       {"\xFF\xFE"
        "1\0 \0\r\0"s,
-       "4", "3"},
+       "4", "3", false},
+      {"\xFF\xFE"
+       "-\0"
+       "3\0\r\0"s,
+       "3", "4", false},
+      {"\xFF\xFE"s + Utf16Le("00:00:01,000 --> 00:00:02,000\r"), "4", "3", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ClassifySubtitleLine(c.line), c.shared_kind) << c.line;
     EXPECT_EQ(ClassifyReadLine(c.line), c.read_kind) << c.line;
-    EXPECT_EQ(IsBlockNumber(c.line), c.read_kind == "2") << c.line;
+    EXPECT_EQ(IsBlockNumber(c.line), c.block_number) << c.line;
   }
 }
 
@@ -139,6 +167,8 @@ TEST(SubtitleKind, WholeFile) {
        "2"},
       {"text\n7\n", "2"},
       {"1 \r\n00:00:01,000 --> 00:00:02,000\r\n", "2"},
+      {"-3\r\n+7\r\n$5\r\n0x1F\r\n", ""},
+      {"Title\r\n\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n", "2"},
       {"\xFF\xFE"
        "1\0\r\0\n\0"s,
        "3"},

@@ -75,5 +75,48 @@ TEST(EditorRoundTrip, RandomFrameBasedFiles) {
   }
 }
 
+// A row text with an empty line before a line of digits ("Bye||42") is saved as a text line, a
+// blank line and a number line, which reading takes for a block number: the row keeps "Bye", and
+// the left-out line is listed wherever the row stands.
+TEST(EditorRoundTrip, ANumberLineAfterAnEmptyTextLineIsListedOnReading) {
+  namespace field = dataset::subtitle_field;
+  const std::vector<std::string> stray_42 =
+      Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
+             "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: 42"});
+  struct Case {
+    std::string name;
+    std::string file;
+  };
+  const std::vector<Case> cases = {
+      {"the last row", "1\r\n00:00:01,000 --> 00:00:02,000\r\nBye\r\n"},
+      {"a row before another",
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nBye\r\n\r\n2\r\n00:00:03,000 --> "
+       "00:00:04,000\r\nX\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReaderRig rig;
+    EXPECT_EQ(rig.Read(c.file), "2");
+    dataset::RowTable& table = rig.editor().cds;
+    table.SetRecNo(1);
+    table.Edit();
+    table.SetValue(field::kSzoveg, "Bye||42");
+    table.Post();
+    const std::filesystem::path saved = rig.folder / "saved.srt";
+    rig.state().TextSlot = shell::text_slot::kMain;
+    rig.state().CurrentFilePath = ShownPath(saved);
+    EXPECT_TRUE(WriteSubRipFile(rig.program, shell::text_slot::kMain));
+
+    ReaderRig again;
+    again.ExpectList();
+    EXPECT_EQ(again.Read(desktop_test::ReadBytes(saved)), "2");
+    EXPECT_EQ(again.Rows().front().text, "Bye");
+    EXPECT_EQ(again.Rows().size(), rig.Rows().size());
+    const std::vector<std::string> list(again.ListLines().begin(), again.ListLines().end());
+    EXPECT_EQ(list, stray_42);
+    EXPECT_EQ(again.driver.Verify(), "");
+  }
+}
+
 }  // namespace
 }  // namespace files::testing

@@ -28,6 +28,16 @@ std::string Lines(std::initializer_list<std::string> lines) {
   return file;
 }
 
+// ASCII text as UTF-16LE bytes.
+std::string Utf16Le(std::string_view ascii) {
+  std::string bytes;
+  for (const char ch : ascii) {
+    bytes += ch;
+    bytes += '\0';
+  }
+  return bytes;
+}
+
 TEST(SubRipReader, RowsAndRepairs) {
   const std::vector<Case> cases = {
       {"clean",
@@ -135,7 +145,8 @@ TEST(SubRipReader, RowsAndRepairs) {
       {"file ends right after a block number",
        Lines({"1", kTimeA, "A", "", "2"}),
        {{"00:00:01,000", "00:00:02,000", "A"}},
-       {}},
+       Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
+              "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: 2"})},
       {"text after a block number and a blank line never rewrites the stored row",
        Lines({"1", kTimeA, "A", "", "2", "", "stray", kTimeB, "B"}),
        {{"00:00:01,000", "00:00:02,000", "A"},
@@ -247,6 +258,26 @@ TEST(SubRipReader, RealWorldShapes) {
        {a, b},
        Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
               "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: 2"})},
+      {"a number line at the end of the file",
+       Lines({"1", kTimeA, "Hello", "", "00"}),
+       {{"00:00:01,000", "00:00:02,000", "Hello"}},
+       Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
+              "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: 00"})},
+      {"a number line at the end of the file, blank lines after it",
+       Lines({"1", kTimeA, "A", "", "2", kTimeB, "B", "", "3 ", "", ""}),
+       {a, b},
+       Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
+              "Ebben a sorban fordult elő a hiba: 3", "A kihagyott sor: 3 "})},
+      {"a number line ending the file without a line end, as the editor saves \"Bye||42\"",
+       "1\r\n" + std::string(kTimeA) + "\r\nBye\r\n\r\n42",
+       {{"00:00:01,000", "00:00:02,000", "Bye"}},
+       Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
+              "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: 42"})},
+      {"a file of one block number",
+       Lines({"1"}),
+       {},
+       Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
+              "Ebben a sorban fordult elő a hiba: 1", "A kihagyott sor: 1"})},
       {"a first block number with no block after it",
        Lines({"1", "", "2", kTimeA, "A"}),
        {a},
@@ -262,6 +293,73 @@ TEST(SubRipReader, RealWorldShapes) {
     EXPECT_EQ(rig.Rows(), c.rows);
     EXPECT_EQ(rig.ListLines(), c.list);
     EXPECT_EQ(rig.program.Kereses->ReadErrorsListed, !c.list.empty());
+    EXPECT_TRUE(rig.Messages().empty());
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
+// Only a line of decimal digits (blanks around it allowed) is a block number: a text's last line
+// that only looks like a number stays text where a time line follows it.
+TEST(SubRipReader, TextLinesThatLookLikeNumbersStayText) {
+  for (const std::string last : {"$5", "-3", "+7", "0x1F", "1.", "12a"}) {
+    SCOPED_TRACE(last);
+    ReaderRig rig;
+    EXPECT_EQ(rig.Read(Lines({"1", kTimeA, "Ára", last, kTimeB, "B"})), "2");
+    EXPECT_EQ(rig.Rows(), (std::vector<Row>{{"00:00:01,000", "00:00:02,000", "Ára|" + last},
+                                            {"00:00:03,000", "00:00:04,000", "B"}}));
+    EXPECT_TRUE(rig.ListLines().empty());
+    EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
+// A file whose blocks have no number lines at all is SubRip by its time lines: each block is
+// read from its time line and listed as repaired.
+TEST(SubRipReader, BlocksWithoutNumbers) {
+  constexpr const char* kTimeC = "00:00:05,000 --> 00:00:06,000";
+  const Row a = {"00:00:01,000", "00:00:02,000", "A"};
+  const Row b = {"00:00:03,000", "00:00:04,000", "B"};
+  const Row c = {"00:00:05,000", "00:00:06,000", "C"};
+  const auto no_number = [](int row, const char* time_line) {
+    return Entry({"Hiba oka: sorszámprobléma",
+                  "Ebben a sorban fordult elő a hiba: " + std::to_string(row),
+                  std::string("Ezelőtt a sor előtt nem volt sorszám: ") + time_line});
+  };
+  const std::vector<Case> cases = {
+      {"no block has a number",
+       Lines({kTimeA, "A", "", kTimeB, "B", "", kTimeC, "C", ""}),
+       {a, b, c},
+       Concat({no_number(1, kTimeA), no_number(2, kTimeB), no_number(3, kTimeC)})},
+      {"LF line ends, two-line texts",
+       std::string(kTimeA) + "\nA\nA2\n\n" + kTimeB + "\nB\n",
+       {{"00:00:01,000", "00:00:02,000", "A|A2"}, b},
+       Concat({no_number(1, kTimeA), no_number(2, kTimeB)})},
+      {"blank lines and a title before the first time line",
+       Lines({"", "Title", "", kTimeA, "A", "", kTimeB, "B"}),
+       {a, b},
+       Concat(
+           {Entry({"Hiba oka: szöveg az első felirat előtt->kihagyva", "A kihagyott sor: Title"}),
+            no_number(1, kTimeA), no_number(2, kTimeB)})},
+      {"UTF-16LE text",
+       "\xFF\xFE" + Utf16Le(Lines({kTimeA, "A", "", kTimeB, "B"})),
+       {a, b},
+       Concat({Entry({std::string(49, '!'), "Ez a felirat Unicode-os file-ból lett betöltve!!!",
+                      "Kérem mentse el a file-t!", std::string(49, '!')}),
+               no_number(1, kTimeA), no_number(2, kTimeB)})},
+      {"time lines with dots",
+       Lines({"00:00:01.000 --> 00:00:02.000", "A", "", "00:00:03.000 --> 00:00:04.000", "B"}),
+       {a, b},
+       Concat({no_number(1, "00:00:01.000 --> 00:00:02.000"),
+               no_number(2, "00:00:03.000 --> 00:00:04.000")})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReaderRig rig;
+    rig.ExpectList();
+    // UTF-16LE text is SubRip of its own kind.
+    EXPECT_EQ(rig.Read(c.file), c.file.starts_with("\xFF\xFE") ? "3" : "2");
+    EXPECT_EQ(rig.Rows(), c.rows);
+    EXPECT_EQ(rig.ListLines(), c.list);
+    EXPECT_EQ(rig.state().CurrentTimeBase, "Time");
     EXPECT_TRUE(rig.Messages().empty());
     EXPECT_EQ(rig.driver.Verify(), "");
   }
