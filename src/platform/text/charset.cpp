@@ -3,6 +3,9 @@
 #include <array>
 #include <utility>
 
+#include <utf8proc.h>
+
+#include "platform/text/compose.h"
 #include "platform/text/text.h"
 
 namespace text {
@@ -241,21 +244,114 @@ void DecodedText::AppendRawByte(unsigned char byte) {
   text += static_cast<char>(byte);
 }
 
+namespace {
+
+// Any code point as UTF-8 (the caller gives only Unicode scalar values).
+void AppendUtf8Anywhere(char32_t cp, std::string& out) {
+  if (cp < 0x10000) {
+    AppendUtf8(cp, out);
+    return;
+  }
+  out += static_cast<char>(0xF0 | (cp >> 18));
+  out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out += static_cast<char>(0x80 | (cp & 0x3F));
+}
+
+// Below U+0300 every character stands on its own in Unicode composition: it never joins the
+// character before it.
+constexpr char32_t kFirstComposing = 0x300;
+
+bool IsScalarValue(char32_t cp) {
+  return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+}
+
+}  // namespace
+
+void ComposingDecoder::Character(char32_t code_point) {
+  if (code_point >= kFirstComposing && IsScalarValue(code_point)) {
+    run_ += code_point;
+    return;
+  }
+  Flush();
+  text_before_ = decoded_.text.size();
+  substitutions_before_ = decoded_.substitutions.size();
+  decoded_.AppendCharacter(code_point);
+  // A surrogate half or a value beyond Unicode composes with nothing.
+  if (code_point < kFirstComposing) {
+    run_ += code_point;
+    first_taken_ = true;
+  }
+}
+
+void ComposingDecoder::RawByte(unsigned char byte) {
+  Flush();
+  decoded_.AppendRawByte(byte);
+}
+
+DecodedText ComposingDecoder::Take() {
+  Flush();
+  DecodedText taken = std::move(decoded_);
+  decoded_ = {};
+  return taken;
+}
+
+void ComposingDecoder::Flush() {
+  if (run_.empty())
+    return;
+  const bool nothing_after = first_taken_ && run_.size() == 1;
+  const bool first_taken = std::exchange(first_taken_, false);
+  if (nothing_after) {
+    run_.clear();
+    return;
+  }
+  // The run is composed whole and taken again.
+  if (first_taken) {
+    decoded_.text.resize(text_before_);
+    decoded_.substitutions.resize(substitutions_before_);
+  }
+  utf8_.clear();
+  for (char32_t cp : run_)
+    AppendUtf8Anywhere(cp, utf8_);
+  constexpr auto kOptions = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
+  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8_.data());
+  const auto size = static_cast<utf8proc_ssize_t>(utf8_.size());
+  if (composed_.size() < run_.size() * 4 + 4)
+    composed_.resize(run_.size() * 4 + 4);
+  utf8proc_ssize_t count = utf8proc_decompose(
+      bytes, size, composed_.data(), static_cast<utf8proc_ssize_t>(composed_.size()), kOptions);
+  if (count > static_cast<utf8proc_ssize_t>(composed_.size())) {
+    composed_.resize(static_cast<std::size_t>(count));
+    count = utf8proc_decompose(bytes, size, composed_.data(), count, kOptions);
+  }
+  if (count >= 0)
+    count = utf8proc_normalize_utf32(composed_.data(), count, kOptions);
+  if (count < 0) {
+    // Not expected for scalar values; the characters are then taken as they came.
+    for (char32_t cp : run_)
+      decoded_.AppendCharacter(cp);
+  } else {
+    for (utf8proc_ssize_t i = 0; i < count; ++i)
+      decoded_.AppendCharacter(static_cast<char32_t>(composed_[static_cast<std::size_t>(i)]));
+  }
+  run_.clear();
+}
+
 DecodedText DecodeUtf8Leniently(std::string_view utf8) {
-  DecodedText decoded;
-  decoded.text.reserve(utf8.size());
+  ComposingDecoder decoder;
+  decoder.Reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const auto [cp, taken] = DecodeAt(utf8, i);
     if (cp) {
-      decoded.AppendCharacter(*cp);
+      decoder.Character(*cp);
       i += taken;
     } else {
       // Only the lead byte: the bytes after it may start sequences of their own.
-      decoded.AppendRawByte(static_cast<unsigned char>(utf8[i]));
+      decoder.RawByte(static_cast<unsigned char>(utf8[i]));
       ++i;
     }
   }
-  return decoded;
+  return decoder.Take();
 }
 
 bool IsWellFormedUtf8(std::string_view text) {
