@@ -143,9 +143,16 @@ class RandomSubtitles {
         end_written += ".04";
       if (start_written != expected.start || end_written != expected.end)
         file.reasons.emplace_back(kFrameRepairReason);
+      const bool line_end_after = row < count || !OneIn(3);
+      std::string text_written = expected.text;
+      // A line break written as a CR alone (pasted from elsewhere) reads as the line break it is.
+      if (const std::size_t bar = text_written.find('|');
+          line_end_after && bar != std::string::npos && bar + 1 < text_written.size() && OneIn(4)) {
+        text_written[bar] = '\r';
+      }
       file.bytes +=
-          (OneIn(15) ? "{{" : "{") + start_written + "}{" + end_written + "}" + expected.text;
-      if (row < count || !OneIn(3))
+          (OneIn(15) ? "{{" : "{") + start_written + "}{" + end_written + "}" + text_written;
+      if (line_end_after)
         file.bytes += line_end;
       if (row < count && OneIn(10))
         file.bytes += line_end;
