@@ -270,54 +270,60 @@ bool IsScalarValue(char32_t cp) {
 
 void ComposingDecoder::Character(char32_t code_point) {
   if (code_point >= kFirstComposing && IsScalarValue(code_point)) {
-    run_ += code_point;
+    waiting_ += code_point;
     return;
   }
   Flush();
+  // A surrogate half or a value beyond Unicode composes with nothing.
+  letter_taken_ = code_point < kFirstComposing;
+  letter_ = code_point;
   text_before_ = decoded_.text.size();
   substitutions_before_ = decoded_.substitutions.size();
   decoded_.AppendCharacter(code_point);
-  // A surrogate half or a value beyond Unicode composes with nothing.
-  if (code_point < kFirstComposing) {
-    run_ += code_point;
-    first_taken_ = true;
-  }
+}
+
+void ComposingDecoder::AsciiCharacters(std::string_view ascii) {
+  if (ascii.empty())
+    return;
+  Flush();
+  decoded_.text.append(ascii);
+  letter_taken_ = true;
+  letter_ = static_cast<unsigned char>(ascii.back());
+  text_before_ = decoded_.text.size() - 1;
+  substitutions_before_ = decoded_.substitutions.size();
 }
 
 void ComposingDecoder::RawByte(unsigned char byte) {
   Flush();
+  letter_taken_ = false;
   decoded_.AppendRawByte(byte);
 }
 
 DecodedText ComposingDecoder::Take() {
   Flush();
+  letter_taken_ = false;
   DecodedText taken = std::move(decoded_);
   decoded_ = {};
   return taken;
 }
 
 void ComposingDecoder::Flush() {
-  if (run_.empty())
+  if (waiting_.empty())
     return;
-  const bool nothing_after = first_taken_ && run_.size() == 1;
-  const bool first_taken = std::exchange(first_taken_, false);
-  if (nothing_after) {
-    run_.clear();
-    return;
-  }
-  // The run is composed whole and taken again.
-  if (first_taken) {
+  // The letter and the characters after it are composed whole and taken again.
+  utf8_.clear();
+  if (std::exchange(letter_taken_, false)) {
     decoded_.text.resize(text_before_);
     decoded_.substitutions.resize(substitutions_before_);
+    AppendUtf8Anywhere(letter_, utf8_);
   }
-  utf8_.clear();
-  for (char32_t cp : run_)
+  for (char32_t cp : waiting_)
     AppendUtf8Anywhere(cp, utf8_);
   constexpr auto kOptions = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8_.data());
   const auto size = static_cast<utf8proc_ssize_t>(utf8_.size());
-  if (composed_.size() < run_.size() * 4 + 4)
-    composed_.resize(run_.size() * 4 + 4);
+  if (composed_.size() < utf8_.size() + 4)
+    composed_.resize(utf8_.size() + 4);
   utf8proc_ssize_t count = utf8proc_decompose(
       bytes, size, composed_.data(), static_cast<utf8proc_ssize_t>(composed_.size()), kOptions);
   if (count > static_cast<utf8proc_ssize_t>(composed_.size())) {
@@ -327,20 +333,32 @@ void ComposingDecoder::Flush() {
   if (count >= 0)
     count = utf8proc_normalize_utf32(composed_.data(), count, kOptions);
   if (count < 0) {
-    // Not expected for scalar values; the characters are then taken as they came.
-    for (char32_t cp : run_)
-      decoded_.AppendCharacter(cp);
+    // Not expected of Unicode scalar values; the characters are then taken as they came.
+    for (std::size_t i = 0; i < utf8_.size();) {
+      const auto [cp, taken] = DecodeAt(utf8_, i);
+      decoded_.AppendCharacter(cp.value_or(0xFFFD));
+      i += taken;
+    }
   } else {
     for (utf8proc_ssize_t i = 0; i < count; ++i)
       decoded_.AppendCharacter(static_cast<char32_t>(composed_[static_cast<std::size_t>(i)]));
   }
-  run_.clear();
+  waiting_.clear();
 }
 
 DecodedText DecodeUtf8Leniently(std::string_view utf8) {
   ComposingDecoder decoder;
   decoder.Reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
+    // Most of a subtitle is plain ASCII: a run of it is taken whole.
+    std::size_t ascii = i;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80)
+      ++ascii;
+    if (ascii > i) {
+      decoder.AsciiCharacters(utf8.substr(i, ascii - i));
+      i = ascii;
+      continue;
+    }
     const auto [cp, taken] = DecodeAt(utf8, i);
     if (cp) {
       decoder.Character(*cp);

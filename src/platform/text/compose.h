@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -17,6 +18,8 @@ namespace text {
 class ComposingDecoder {
  public:
   void Character(char32_t code_point);
+  // Characters below U+0080, one byte each.
+  void AsciiCharacters(std::string_view ascii);
   // A byte taken as the Windows-1250 letter it is (DecodedText::AppendRawByte); nothing before it
   // composes with anything after it.
   void RawByte(unsigned char byte);
@@ -25,16 +28,18 @@ class ComposingDecoder {
   void Reserve(std::size_t bytes) { decoded_.text.reserve(bytes); }
 
  private:
+  // The waiting characters composed (with the last letter taken, when there is one) and taken.
   void Flush();
 
   DecodedText decoded_;
-  // The last character below U+0300 (already taken, when `first_taken_`) and the characters from
-  // U+0300 on after it, waiting to be composed.
-  std::u32string run_;
-  bool first_taken_ = false;
-  // The sizes of the decoded text before the run's first character was taken.
+  // The last character taken is below U+0300 (`letter_`): characters after it may compose with
+  // it. The sizes of the decoded text before it was taken.
+  bool letter_taken_ = false;
+  char32_t letter_ = 0;
   std::size_t text_before_ = 0;
   std::size_t substitutions_before_ = 0;
+  // The characters from U+0300 on since, waiting to be composed.
+  std::u32string waiting_;
   // Scratch room of the composition.
   std::string utf8_;
   std::vector<std::int32_t> composed_;
