@@ -47,16 +47,27 @@ endfunction()
 
 # Libraries from outside the tree that code needing no window may link.
 set(VEMKO_PURE_FOREIGN_DEPS Threads::Threads)
+# The system libraries that the services under platform/ may link besides, and their headers:
+# the Unicode composition of platform/text (src/platform/text/CMakeLists.txt finds it).
+set(VEMKO_PLATFORM_FOREIGN_DEPS PkgConfig::UTF8PROC)
+set(VEMKO_PLATFORM_FOREIGN_HEADERS utf8proc.h)
 
 # vemko_pure_library(NAME [DEPS lib...]): a library of code that needs no window. It may
-# depend only on other such libraries (and on VEMKO_PURE_FOREIGN_DEPS), and its files may
-# include only the standard library's headers and headers of its own folder and of the folders
-# of those libraries; the configure step checks the first, the build the second (a stray
-# include of a window header, or of Qt's or mpv's, fails the build).
+# depend only on other such libraries (and on VEMKO_PURE_FOREIGN_DEPS; one under platform/ also
+# on VEMKO_PLATFORM_FOREIGN_DEPS), and its files may include only the standard library's headers
+# (one under platform/ also VEMKO_PLATFORM_FOREIGN_HEADERS) and headers of its own folder and of
+# the folders of those libraries; the configure step checks the first, the build the second (a
+# stray include of a window header, or of Qt's or mpv's, fails the build).
 function(vemko_pure_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   set(allowed ${folder})
+  set(foreign ${VEMKO_PURE_FOREIGN_DEPS})
+  set(foreign_headers "")
+  if(folder MATCHES "^platform/")
+    list(APPEND foreign ${VEMKO_PLATFORM_FOREIGN_DEPS})
+    set(foreign_headers ${VEMKO_PLATFORM_FOREIGN_HEADERS})
+  endif()
   foreach(dep IN LISTS ARG_DEPS)
     if(dep MATCHES "^vemko_")
       get_property(dep_folders GLOBAL PROPERTY VEMKO_PURE_FOLDERS_${dep})
@@ -65,9 +76,9 @@ function(vemko_pure_library name)
                             "such a library")
       endif()
       list(APPEND allowed ${dep_folders})
-    elseif(NOT dep IN_LIST VEMKO_PURE_FOREIGN_DEPS)
+    elseif(NOT dep IN_LIST foreign)
       message(FATAL_ERROR "vemko_${name} needs no window, but it depends on ${dep}; such a "
-                          "library may depend only on ${VEMKO_PURE_FOREIGN_DEPS} outside the tree")
+                          "library may depend only on ${foreign} outside the tree")
     endif()
   endforeach()
   list(REMOVE_DUPLICATES allowed)
@@ -76,15 +87,16 @@ function(vemko_pure_library name)
 
   file(GLOB checked CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  vemko_check_includes(vemko_${name}_includes SOURCES ${checked} ALLOWED ${allowed})
+  vemko_check_includes(vemko_${name}_includes SOURCES ${checked} ALLOWED ${allowed}
+                       FOREIGN_HEADERS ${foreign_headers})
   add_dependencies(vemko_${name} vemko_${name}_includes)
 endfunction()
 
-# vemko_check_includes(TARGET SOURCES file... ALLOWED folder... | REFUSED folder...): a target
-# that checks the includes of the sources whenever one of them changes (cmake/check_includes.cmake
-# says what each list means).
+# vemko_check_includes(TARGET SOURCES file... ALLOWED folder... [FOREIGN_HEADERS header...] |
+# REFUSED folder...): a target that checks the includes of the sources whenever one of them
+# changes (cmake/check_includes.cmake says what each list means).
 function(vemko_check_includes target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;ALLOWED;REFUSED" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;ALLOWED;REFUSED;FOREIGN_HEADERS" ${ARGN})
   if(ARG_ALLOWED)
     set(rule "-DALLOWED=${ARG_ALLOWED}")
   else()
@@ -93,7 +105,8 @@ function(vemko_check_includes target)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
   add_custom_command(
     OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} "-DSOURCES=${ARG_SOURCES}" "${rule}" -DSTAMP=${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DSOURCES=${ARG_SOURCES}" "${rule}"
+            "-DFOREIGN_HEADERS=${ARG_FOREIGN_HEADERS}" -DSTAMP=${stamp}
             -P ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake
     DEPENDS ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake
     COMMENT "Checking the includes of ${target}"

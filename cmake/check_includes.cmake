@@ -3,7 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 #   -DSOURCES=a;b -DSTAMP=file, and either
 #   -DALLOWED=folder;folder  (a window-free library) fails when a source includes a header from
 #                            outside those folders, or a system header that is not the standard
-#                            library's (Qt, mpv and every other library's headers are refused);
+#                            library's (Qt, mpv and every other library's headers are refused),
+#                            other than those of -DFOREIGN_HEADERS=header;header (the system
+#                            libraries a service under platform/ may use);
 #   -DREFUSED=folder;folder  (any other library) fails when a source includes a header of those.
 
 # The C++ standard library's headers.
@@ -41,7 +43,7 @@ foreach(source IN LISTS SOURCES)
     elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]*)>")
       set(header "${CMAKE_MATCH_1}")
       if(DEFINED ALLOWED AND NOT header IN_LIST standard_headers
-         AND NOT header MATCHES "${system_header_pattern}")
+         AND NOT header MATCHES "${system_header_pattern}" AND NOT header IN_LIST FOREIGN_HEADERS)
         refuse(${source} "<${header}>"
                "a library that needs no window may include only the standard library's headers")
       endif()

@@ -2,7 +2,8 @@
 // file and a frame-based file of two-line texts with a few accented letters and one repair
 // (SubRip) or one over-long line (frame-based) every 500 rows; and one SubRip block whose text
 // runs over many lines, each followed by a blank line (every blank line ends a trim of the text
-// gathered so far, so the read must stay linear in the text's length).
+// gathered so far, so the read must stay linear in the text's length); and one UTF-8 line of a
+// great many different characters the code page lacks (its entry must stay linear too).
 // BM_ParseSubRip times the parse alone (bytes in, rows out, no window and no table).
 // srt_compare.py times python3-srt's parse of the same SubRip file in the same run.
 #include <benchmark/benchmark.h>
@@ -61,6 +62,20 @@ std::string LongBlockFile(int lines) {
   for (int i = 0; i < lines; ++i)
     file += "a ,\r\n\r\n";
   return file;
+}
+
+// One SubRip block in UTF-8 whose text line holds `characters` different characters outside
+// Windows-1250 (from U+20000 on): each is replaced, and the row's entry names each once.
+std::string ForeignLineFile(int characters) {
+  std::string file = "1\r\n00:00:01,000 --> 00:00:02,000\r\n";
+  file.reserve(file.size() + static_cast<std::size_t>(characters) * 4 + 2);
+  for (char32_t cp = 0x20000; cp < 0x20000 + static_cast<char32_t>(characters); ++cp) {
+    file += static_cast<char>(0xF0 | (cp >> 18));
+    file += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    file += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    file += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return file + "\r\n";
 }
 
 std::filesystem::path WriteTemp(const std::string& name, const std::string& bytes) {
@@ -133,6 +148,9 @@ void BM_ReadFrameBased(benchmark::State& state) {
 }
 void BM_ReadLongSubRipBlock(benchmark::State& state) {
   ReadFile(state, LongBlockFile, ".srt", 1);
+}
+void BM_ReadForeignLine(benchmark::State& state) {
+  ReadFile(state, ForeignLineFile, ".srt", 1);
 }
 
 // ---- Memory ------------------------------------------------------------------------------
@@ -234,6 +252,7 @@ BENCHMARK(BM_ParseSubRip)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_ReadSubRip)->Arg(5000)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFrameBased)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLongSubRipBlock)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadForeignLine)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryTinyFrameRows)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryTinySubRipRows)->Arg(250000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryTinyOverlappingRows)->Arg(250000)->Iterations(1)->Unit(benchmark::kMillisecond);

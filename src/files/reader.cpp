@@ -26,18 +26,16 @@
 namespace files {
 
 using formats::ClassifyReadLine;
+using formats::DecodeSubtitleBytes;
 using formats::IsEditorKind;
 using formats::kFrameKind;
 using formats::kSubViewerKind;
-using formats::NeedsPreparing;
 using formats::ParseSubtitle;
-using formats::PrepareSubtitleBytes;
 using formats::ReadInput;
 using formats::ReadResult;
 using formats::ReadRowFlags;
 using formats::ReadRowLayout;
 using formats::ReadRows;
-using formats::StripUtf8Bom;
 using formats::TimeBaseOfKind;
 
 namespace field = dataset::subtitle_field;
@@ -276,24 +274,21 @@ std::string ReadSubtitleFile(shell::Program& program, int join_flag) {
 }
 
 std::string DetectKindOfBytes(std::string_view bytes) {
-  // A UTF-16BE or UTF-32 file, or one whose lines end in CR alone, as the reader takes it.
-  std::string prepared;
-  if (NeedsPreparing(bytes)) {
-    prepared = bytes;
-    PrepareSubtitleBytes(prepared);
-    bytes = prepared;
-  }
-  // Line by line as the reader splits them, without a copy of the file.
-  bytes = StripUtf8Bom(bytes);
-  while (!bytes.empty()) {
-    const std::size_t newline = bytes.find('\n');
-    std::string_view line = bytes.substr(0, newline);
+  // Decoded as the reader decodes it, its lines as the reader splits them.
+  const formats::SubtitleText read = DecodeSubtitleBytes(std::string(bytes));
+  std::string_view text = read.decoded.text;
+  while (!text.empty()) {
+    const std::size_t newline = text.find('\n');
+    std::string_view line = text.substr(0, newline);
     if (newline != std::string_view::npos && line.ends_with('\r'))
       line.remove_suffix(1);
     std::string kind = ClassifyReadLine(line);
-    if (!kind.empty() || newline == std::string_view::npos)
+    if (!kind.empty() || newline == std::string_view::npos) {
+      if (kind == formats::kSubRipKind && read.encoding == formats::TextEncoding::kUnicode)
+        kind = formats::kUnicodeSubRipKind;
       return kind;
-    bytes.remove_prefix(newline + 1);
+    }
+    text.remove_prefix(newline + 1);
   }
   return "";
 }

@@ -40,9 +40,10 @@ struct SubtitleRead {
 // appended with their times moved so that the first starts at the join window's start value,
 // and the counters and the result list of the first part are kept.
 //
-// A UTF-16LE file and a UTF-8 file (with a byte-order mark, or without one when it holds
-// multi-byte UTF-8 sequences and nothing else) are read as the Windows-1250 text they hold, with
-// a notice in the result list that the file is to be saved again.
+// A UTF-16 or UTF-32 file with its byte-order mark and a UTF-8 file (with a byte-order mark, or
+// without one when it holds multi-byte UTF-8 sequences and nothing else) are read as the
+// Windows-1250 text they hold, decoded before their lines are looked at, with a notice in the
+// result list that the file is to be saved again.
 //
 // The result list is left to the caller to show (report_due, ShowReadReport), so that it can
 // bring the grid up to date first.

@@ -1,6 +1,7 @@
 #include "formats/decode_notes.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 
 namespace formats {
 
@@ -16,25 +17,26 @@ std::string HexText(char32_t value, int digits) {
 }
 
 // "U+0219->ş, U+266A->?" or "F5->ő, FC->ü": each substitution of one kind once, in the order
-// of the line.
+// of the line. A line may hold a great many different ones: each is looked up once.
 std::string ListOfKind(std::string_view line, std::size_t line_offset,
                        std::span<const text::Substitution> in_line, text::Substitution::Kind kind) {
-  std::vector<std::string> shown;
+  // A substitution is shown by what the file held and the byte that stands in for it.
+  std::unordered_set<std::uint64_t> shown;
+  std::string list;
   for (const text::Substitution& substitution : in_line) {
     if (substitution.kind != kind)
       continue;
-    const std::string original = kind == text::Substitution::Kind::kRawByte
-                                     ? HexText(substitution.original, 2)
-                                     : CodePointText(substitution.original);
-    const std::string item = original + "->" + line[substitution.offset - line_offset];
-    if (std::find(shown.begin(), shown.end(), item) == shown.end())
-      shown.push_back(item);
-  }
-  std::string list;
-  for (const std::string& item : shown) {
+    const char byte = line[substitution.offset - line_offset];
+    const std::uint64_t key =
+        (std::uint64_t{substitution.original} << 8) | static_cast<unsigned char>(byte);
+    if (!shown.insert(key).second)
+      continue;
     if (!list.empty())
       list += ", ";
-    list += item;
+    list += kind == text::Substitution::Kind::kRawByte ? HexText(substitution.original, 2)
+                                                       : CodePointText(substitution.original);
+    list += "->";
+    list += byte;
   }
   return list;
 }

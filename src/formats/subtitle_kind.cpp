@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "formats/line_parsers.h"
+#include "platform/text/byte_search.h"
+#include "platform/text/compose.h"
 #include "platform/text/text.h"
 #include "timecode/time_base.h"
 
@@ -22,41 +24,37 @@ bool HasNul(std::string_view line) {
   return line.find('\0') != std::string_view::npos;
 }
 
-char32_t Utf16LeUnitAt(std::string_view bytes, std::size_t i) {
-  return static_cast<unsigned char>(bytes[i]) |
-         (static_cast<char32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8);
-}
-
-void PutUtf16LeUnit(char32_t unit, std::string& out) {
-  out += static_cast<char>(unit & 0xFF);
-  out += static_cast<char>((unit >> 8) & 0xFF);
-}
-
-// UTF-16BE or UTF-32 text with its byte-order mark.
-bool IsOtherUnicodeForm(std::string_view bytes) {
-  return bytes.starts_with(kUtf32LeBom) || bytes.starts_with(kUtf32BeBom) ||
-         bytes.starts_with(kUtf16BeBom);
-}
-
-// A text with CR and no LF at all (UTF-16LE text by its characters, any other by its bytes).
-bool EndsLinesWithCrAlone(std::string_view bytes) {
-  if (!bytes.starts_with(kUtf16LeBom))
-    return bytes.find('\n') == std::string_view::npos && bytes.find('\r') != std::string_view::npos;
-  bool cr = false;
-  for (std::size_t i = kUtf16LeBom.size(); i + 1 < bytes.size(); i += 2) {
-    const char32_t unit = Utf16LeUnitAt(bytes, i);
-    if (unit == '\n')
-      return false;
-    cr = cr || unit == '\r';
+// The characters of UTF-16 text (after its byte-order mark), as the decoder takes them: U+0000
+// and U+FEFF dropped, a pair of surrogates as the character it stands for, a lone half as it is.
+text::DecodedText DecodeUtf16(std::string_view bytes, bool big_endian) {
+  const auto unit_at = [bytes, big_endian](std::size_t i) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    return big_endian ? (char32_t{first} << 8) | second : (char32_t{second} << 8) | first;
+  };
+  text::ComposingDecoder decoder;
+  decoder.Reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t unit = unit_at(i);
+    if (unit == 0 || unit == 0xFEFF)
+      continue;
+    if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
+      const char32_t next = unit_at(i + 2);
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        unit = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+        i += 2;
+      }
+    }
+    decoder.Character(unit);
   }
-  return cr;
+  return decoder.Take();
 }
 
-// UTF-32 text, its byte-order mark included, as UTF-16LE text with its mark. A last incomplete
-// value is ignored.
-std::string Utf32AsUtf16Le(std::string_view bytes, bool big_endian) {
-  std::string out;
-  out.reserve(bytes.size() / 2 + 2);
+// The characters of UTF-32 text (after its byte-order mark); a value that is no character is
+// U+FFFD, a last incomplete value is ignored.
+text::DecodedText DecodeUtf32(std::string_view bytes, bool big_endian) {
+  text::ComposingDecoder decoder;
+  decoder.Reserve(bytes.size() / 4);
   for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
     char32_t value = 0;
     for (std::size_t k = 0; k < 4; ++k) {
@@ -65,15 +63,23 @@ std::string Utf32AsUtf16Le(std::string_view bytes, bool big_endian) {
     }
     if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
       value = 0xFFFD;
-    if (value < 0x10000) {
-      PutUtf16LeUnit(value, out);
-    } else {
-      value -= 0x10000;
-      PutUtf16LeUnit(0xD800 + (value >> 10), out);
-      PutUtf16LeUnit(0xDC00 + (value & 0x3FF), out);
-    }
+    if (value != 0 && value != 0xFEFF)
+      decoder.Character(value);
   }
-  return out;
+  return decoder.Take();
+}
+
+// UTF-16 or UTF-32 text with its byte-order mark, decoded; nullopt for any other bytes.
+std::optional<text::DecodedText> DecodeIfUnicodeText(std::string_view bytes) {
+  if (bytes.starts_with(kUtf32LeBom))
+    return DecodeUtf32(bytes.substr(kUtf32LeBom.size()), false);
+  if (bytes.starts_with(kUtf32BeBom))
+    return DecodeUtf32(bytes.substr(kUtf32BeBom.size()), true);
+  if (bytes.starts_with(kUtf16LeBom))
+    return DecodeUtf16(bytes.substr(kUtf16LeBom.size()), false);
+  if (bytes.starts_with(kUtf16BeBom))
+    return DecodeUtf16(bytes.substr(kUtf16BeBom.size()), true);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -119,10 +125,6 @@ bool IsBlockNumber(std::string_view line) {
   return number <= std::numeric_limits<std::int32_t>::max();
 }
 
-bool IsUtf16LeLine(std::string_view line) {
-  return line.starts_with(kUtf16LeBom) && HasNul(line);
-}
-
 std::string_view StripUtf8Bom(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Bom))
     bytes.remove_prefix(kUtf8Bom.size());
@@ -155,60 +157,59 @@ std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes) {
   return DecodeUtf8Text(without_bom);
 }
 
-text::DecodedText DecodeUtf16LeTextFrom(std::string_view text, std::string_view line) {
-  const std::size_t offset = static_cast<std::size_t>(line.data() - text.data());
-  return DecodeUtf16LeText(text.substr(offset + kUtf16LeBom.size()));
-}
-
 text::DecodedText DecodeUtf16LeText(std::string_view bytes) {
-  text::DecodedText decoded;
-  decoded.text.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    char32_t unit = Utf16LeUnitAt(bytes, i);
-    if (unit == 0 || unit == 0xFEFF)
-      continue;
-    // A pair stands for one character beyond the code page; a lone half is a character of its
-    // own that the code page lacks.
-    if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
-      const char32_t next = Utf16LeUnitAt(bytes, i + 2);
-      if (next >= 0xDC00 && next <= 0xDFFF) {
-        unit = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
-        i += 2;
-      }
-    }
-    decoded.AppendCharacter(unit);
-  }
-  return decoded;
+  return DecodeUtf16(bytes, false);
 }
 
 std::string DecodeUtf16Le(std::string_view bytes) {
   return DecodeUtf16LeText(bytes).text;
 }
 
-bool NeedsPreparing(std::string_view bytes) {
-  return IsOtherUnicodeForm(bytes) || EndsLinesWithCrAlone(bytes);
+void EndLinesForReading(text::DecodedText& decoded) {
+  std::string& s = decoded.text;
+  const std::size_t first = text::FindCrWithoutLf(s, 0);
+  if (first == std::string::npos)
+    return;
+  // A CR alone, not one of CR CR LF.
+  const auto ends_alone = [&s](std::size_t at) { return s.compare(at + 1, 2, "\r\n") != 0; };
+  std::size_t lone = 0;
+  for (std::size_t at = first; at != std::string::npos; at = text::FindCrWithoutLf(s, at + 1))
+    lone += ends_alone(at) ? 1 : 0;
+  const auto lf = static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+  const char lone_cr = lone > lf ? '\n' : '|';
+  // Rewritten in place from the first such CR; the text only gets shorter.
+  std::vector<text::Substitution>& substitutions = decoded.substitutions;
+  auto substitution = std::lower_bound(
+      substitutions.begin(), substitutions.end(), first,
+      [](const text::Substitution& entry, std::size_t offset) { return entry.offset < offset; });
+  std::size_t out = first;
+  for (std::size_t in = first; in < s.size(); ++in) {
+    char c = s[in];
+    if (c == '\r' && (in + 1 == s.size() || s[in + 1] != '\n')) {
+      if (!ends_alone(in))
+        continue;
+      c = in + 1 == s.size() ? '\n' : lone_cr;
+    }
+    for (; substitution != substitutions.end() && substitution->offset == in; ++substitution)
+      substitution->offset = out;
+    s[out++] = c;
+  }
+  s.resize(out);
 }
 
-void PrepareSubtitleBytes(std::string& bytes) {
-  if (bytes.starts_with(kUtf32LeBom) || bytes.starts_with(kUtf32BeBom)) {
-    bytes = Utf32AsUtf16Le(bytes, bytes.starts_with(kUtf32BeBom));
-  } else if (bytes.starts_with(kUtf16BeBom)) {
-    // The same characters with each pair of bytes the other way round; a last odd byte goes,
-    // as the decoder would ignore it.
-    bytes.resize(bytes.size() & ~std::size_t{1});
-    for (std::size_t i = 0; i < bytes.size(); i += 2)
-      std::swap(bytes[i], bytes[i + 1]);
-  }
-  if (!EndsLinesWithCrAlone(bytes))
-    return;
-  if (bytes.starts_with(kUtf16LeBom)) {
-    for (std::size_t i = kUtf16LeBom.size(); i + 1 < bytes.size(); i += 2) {
-      if (Utf16LeUnitAt(bytes, i) == '\r')
-        bytes[i] = '\n';
-    }
+SubtitleText DecodeSubtitleBytes(std::string bytes) {
+  SubtitleText read;
+  if (std::optional<text::DecodedText> unicode = DecodeIfUnicodeText(bytes)) {
+    read.encoding = TextEncoding::kUnicode;
+    read.decoded = std::move(*unicode);
+  } else if (std::optional<text::DecodedText> utf8 = DecodeIfUtf8Text(bytes)) {
+    read.encoding = TextEncoding::kUtf8;
+    read.decoded = std::move(*utf8);
   } else {
-    std::replace(bytes.begin(), bytes.end(), '\r', '\n');
+    read.decoded.text = std::move(bytes);
   }
+  EndLinesForReading(read.decoded);
+  return read;
 }
 
 namespace {
@@ -218,19 +219,14 @@ std::string Classify(std::string_view line, bool (*shows_subrip)(std::string_vie
     return "";
   if (line.front() == '{')
     return std::string(kFrameKind);
-  if (!HasNul(line)) {
-    if (IsSubViewerTimeLine(line))
-      return std::string(kSubViewerKind);
-    if (shows_subrip(line))
-      return std::string(kSubRipKind);
+  // A Unicode file was decoded before: a NUL byte here is no text.
+  if (HasNul(line))
     return "";
-  }
-  if (!line.starts_with(kUtf16LeBom))
-    return "";
-  std::string decoded = DecodeUtf16Le(line.substr(kUtf16LeBom.size()));
-  if (decoded.ends_with('\r'))
-    decoded.pop_back();
-  return std::string(shows_subrip(decoded) ? kUnicodeSubRipKind : kSubViewerKind);
+  if (IsSubViewerTimeLine(line))
+    return std::string(kSubViewerKind);
+  if (shows_subrip(line))
+    return std::string(kSubRipKind);
+  return "";
 }
 
 }  // namespace

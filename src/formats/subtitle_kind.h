@@ -1,8 +1,8 @@
 // What kind of subtitle a file holds, judged from its lines, and the byte forms a subtitle
 // file may come in (UTF-8 with or without a byte-order mark, UTF-16 and UTF-32 with one, lines
-// ended by CR alone).
+// ended by CR alone), decoded before the lines are looked at.
 //
-// Kind codes: "1" frame-based ({start}{end}text), "2" SubRip, "3" SubRip in a UTF-16LE file,
+// Kind codes: "1" frame-based ({start}{end}text), "2" SubRip, "3" SubRip in a UTF-16/UTF-32 file,
 // "4" SubViewer-like time lines (hh:mm:ss.cc,hh:mm:ss.cc), "" no kind.
 #pragma once
 
@@ -28,9 +28,8 @@ bool IsEditorKind(std::string_view kind);
 //   - a line without a NUL byte is "4" in the SubViewer time form, "2" when it reads as a
 //     32-bit whole number (leading blanks, a sign, decimal or "$"/"0x" hexadecimal digits),
 //     otherwise none;
-//   - a line with a NUL byte that begins with the UTF-16LE byte-order mark FF FE is decoded
-//     (a carriage return at its end dropped): "3" when it reads as a whole number, else "4";
-//     any other line with a NUL byte has none.
+//   - a line with a NUL byte has none (a Unicode file is decoded before its lines are looked at,
+//     DecodeSubtitleBytes).
 std::string ClassifySubtitleLine(std::string_view line);
 
 // The kind one line shows to the editor's reader: as ClassifySubtitleLine, except that a number
@@ -53,22 +52,8 @@ bool IsWholeNumber(std::string_view line);
 // "0x1F" are text.
 bool IsBlockNumber(std::string_view line);
 
-// A line of UTF-16LE text: it begins with FF FE and holds a NUL byte.
-bool IsUtf16LeLine(std::string_view line);
-
 // The bytes without a leading UTF-8 byte-order mark (EF BB BF).
 std::string_view StripUtf8Bom(std::string_view bytes);
-
-// A file's bytes in the forms the readers take, changed in place:
-//   - UTF-16BE text and UTF-32 text (either byte order) with its byte-order mark becomes
-//     UTF-16LE text with its mark, which the readers decode (a UTF-32 value that is no character
-//     becomes U+FFFD);
-//   - a text with no LF at all has every CR made an LF: the lines of old Mac files end in CR
-//     alone (in UTF-16LE text the characters are looked at, not the bytes).
-// Any other bytes are left as they are.
-void PrepareSubtitleBytes(std::string& bytes);
-// Whether PrepareSubtitleBytes would change the bytes.
-bool NeedsPreparing(std::string_view bytes);
 
 // Whether a file's bytes (after a UTF-8 byte-order mark, when it had one) are UTF-8 text: they
 // hold a multi-byte UTF-8 sequence and nothing that is not UTF-8. Windows-1250 text with accented
@@ -86,15 +71,38 @@ text::DecodedText DecodeUtf8Text(std::string_view bytes);
 // are read as they are.
 std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes);
 
-// The UTF-16LE text of `text` from `line` (one of its lines, for which IsUtf16LeLine holds) to
-// its end, decoded from after the byte-order mark.
-text::DecodedText DecodeUtf16LeTextFrom(std::string_view text, std::string_view line);
-
-// UTF-16LE bytes (after the byte-order mark) as Windows-1250 text: a character outside the
-// code page becomes its close letter or "?" (text::DecodedText::AppendCharacter; a lone half of a
-// surrogate pair is such a character), U+0000 and U+FEFF are dropped, a last odd byte is ignored.
-// Line ends come through as they are (CR LF or LF).
+// UTF-16LE bytes (after the byte-order mark) as Windows-1250 text: characters as
+// text::ComposingDecoder takes them (a lone half of a surrogate pair is a character the code page
+// lacks), U+0000 and U+FEFF dropped, a last odd byte ignored. Line ends come through as they are.
 text::DecodedText DecodeUtf16LeText(std::string_view bytes);
 std::string DecodeUtf16Le(std::string_view bytes);
+
+// What a subtitle file's bytes were read as.
+enum class TextEncoding {
+  kWindows1250,  // the bytes as they are
+  kUtf8,         // UTF-8, with a byte-order mark or without one (IsUtf8Text)
+  kUnicode,      // UTF-16 or UTF-32 of either byte order, with its byte-order mark
+};
+
+struct SubtitleText {
+  TextEncoding encoding = TextEncoding::kWindows1250;
+  // The Windows-1250 text, its lines ended by LF or CR LF, with every place where it differs
+  // from what the file held (only in decoded text).
+  text::DecodedText decoded;
+};
+
+// A subtitle file's bytes as the text every reader reads, decoded before any line is looked at:
+// UTF-16 and UTF-32 with a byte-order mark (DecodeUtf16LeText; a UTF-32 value that is no
+// character is U+FFFD) and UTF-8 (DecodeIfUtf8Text) become the Windows-1250 text they hold, other
+// bytes stay as they are; then the line ends are those of EndLinesForReading.
+SubtitleText DecodeSubtitleBytes(std::string bytes);
+
+// The line ends of a text made LF or CR LF, decided from its lines. Where more lines end in a CR
+// alone than in LF (an old Mac file, also one that got a CR LF at its end), every CR alone ends a
+// line; otherwise a CR alone inside a line (a line break pasted from elsewhere) is a line break
+// of its text, "|" as a row holds one, so that the line reads the same on every read. A CR right
+// before CR LF (CR CR LF, a CR LF written through a text-mode stream) belongs to that line end,
+// and a CR that ends the text ends its last line. The substitutions' places follow the text.
+void EndLinesForReading(text::DecodedText& decoded);
 
 }  // namespace formats

@@ -185,13 +185,10 @@ void ReadFrameBased(ReadSession& session, std::string_view kind_line, LineSource
 
 // `from_time_line`: the source begins with the first block's time line, which has no number
 // before it; otherwise the source follows the kind line, the first block's number.
-void ReadSubRip(ReadSession& session, std::string_view kind, std::string_view kind_line,
-                bool from_time_line, LineSource& source, ReadGauge& gauge,
-                LineSubstitutions& notes) {
+void ReadSubRip(ReadSession& session, std::string_view kind_line, bool from_time_line,
+                LineSource& source, ReadGauge& gauge, LineSubstitutions& notes) {
   ReadResult& result = session.result;
   SubRipContext context;
-  if (kind == kUnicodeSubRipKind)
-    AddUtf16Notice(session);
   if (!from_time_line) {
     context.number_waiting = true;
     context.number_line.assign(kind_line);
@@ -259,58 +256,41 @@ void ReadSubViewer(ReadSession& session, std::string_view kind_line, LineSource&
 ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadProgress& progress) {
   ReadResult result;
   ReadSession session(input, result);
-  // UTF-16BE and UTF-32 are read as UTF-16LE is, lines ended by CR alone as lines.
-  PrepareSubtitleBytes(bytes);
-  // UTF-8 text is read as the Windows-1250 text it holds.
-  std::vector<text::Substitution> substitutions;
-  std::optional<text::DecodedText> utf8_text = DecodeIfUtf8Text(bytes);
-  const bool utf8 = utf8_text.has_value();
-  if (utf8) {
-    bytes = std::move(utf8_text->text);
-    substitutions = std::move(utf8_text->substitutions);
-  }
+  // Unicode text is read as the Windows-1250 text it holds, decoded before its lines are looked
+  // at; the line ends are those of the file's lines.
+  SubtitleText read = DecodeSubtitleBytes(std::move(bytes));
+  const std::string_view text = read.decoded.text;
 
-  LineSource raw(bytes);
-  std::size_t kind_lines = 0;
+  LineSource raw(text);
   std::string_view kind_line;
   // Of the lines before the kind line: where the first that holds something begins.
   const char* skipped_from = nullptr;
   while (result.kind.empty() && !raw.AtEnd()) {
     kind_line = raw.Next();
-    ++kind_lines;
     result.kind = ClassifyReadLine(kind_line);
     if (result.kind.empty() && skipped_from == nullptr && !IsBlankLine(kind_line))
       skipped_from = kind_line.data();
   }
   if (result.kind.empty())
     return result;
+  const bool unicode = read.encoding == TextEncoding::kUnicode;
+  if (unicode && result.kind == kSubRipKind)
+    result.kind = kUnicodeSubRipKind;
   // What is left out before the first subtitle: the lines before the kind line.
   const char* const skipped_until = kind_line.data();
-
-  // A UTF-16LE file is read as the text it holds, from its kind line on.
-  std::string decoded;
-  const bool utf16 = IsUtf16LeLine(kind_line);
-  if (utf16) {
-    text::DecodedText utf16_text = DecodeUtf16LeTextFrom(bytes, kind_line);
-    decoded = std::move(utf16_text.text);
-    substitutions = std::move(utf16_text.substitutions);
-  }
-  LineSource source = utf16 ? LineSource(decoded) : raw;
-  if (utf16)
-    kind_line = source.Next();
+  LineSource source = raw;
   // A SubRip kind shown by a time line: the first block has no number, and its time line is
   // read as the block's first line.
   const bool from_time_line = (result.kind == kSubRipKind || result.kind == kUnicodeSubRipKind) &&
                               IsWideTimeLine(kind_line);
-  if (from_time_line) {
-    const std::string_view text = utf16 ? std::string_view(decoded) : std::string_view(bytes);
+  if (from_time_line)
     source = LineSource(text.substr(static_cast<std::size_t>(kind_line.data() - text.data())));
-  }
   // What decoding changed is listed by the row each line went to.
-  LineSubstitutions notes(utf16 ? std::string_view(decoded) : std::string_view(bytes),
-                          substitutions);
-  ReadGauge gauge(progress, utf16 ? kind_lines - 1 + CountLines(decoded) : CountLines(bytes));
-  if (utf8 && IsEditorKind(result.kind))
+  LineSubstitutions notes(text, read.decoded.substitutions);
+  ReadGauge gauge(progress, CountLines(text));
+  if (unicode && IsEditorKind(result.kind))
+    AddUtf16Notice(session);
+  if (read.encoding == TextEncoding::kUtf8 && IsEditorKind(result.kind))
     AddUtf8Notice(session);
   if (IsEditorKind(result.kind) && skipped_from != nullptr && skipped_from < skipped_until) {
     AddSkippedTextEntry(
@@ -320,7 +300,7 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   if (result.kind == kFrameKind) {
     ReadFrameBased(session, kind_line, source, gauge, notes);
   } else if (result.kind == kSubRipKind || result.kind == kUnicodeSubRipKind) {
-    ReadSubRip(session, result.kind, kind_line, from_time_line, source, gauge, notes);
+    ReadSubRip(session, kind_line, from_time_line, source, gauge, notes);
   } else if (!session.second_text) {
     // A second text of this kind is not read: the rows stay as they are.
     ReadSubViewer(session, kind_line, source, gauge, notes);

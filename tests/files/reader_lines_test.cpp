@@ -86,15 +86,10 @@ TEST(SubtitleKind, OneLine) {
       {"00:00:01.50,00:00:03.00", "4"},
       {"00:00:01.50,00:00:03.0", ""},  // too short for the time form
       {"00:00:01,500 --> 00:00:02,000", ""},
+      // A Unicode file is decoded before its lines are looked at: a NUL is no text.
       {"\xFF\xFE"
        "1\0"s,
-       "3"},
-      {"\xFF\xFE"
-       "1\0\r\0"s,
-       "3"},  // the CR of CR LF does not hide the number
-      {"\xFF\xFE"
-       "x\0"s,
-       "4"},
+       ""},
       {"a\0b"s, ""},
       {"\xEF\xBB\xBF"
        "1",
@@ -107,7 +102,7 @@ TEST(SubtitleKind, OneLine) {
 // The editor's reader takes a block number with blanks around it for a number, and only decimal
 // digits: a sign or a hexadecimal form makes a text line of it. A SubRip time line shows the
 // kind too (a file whose blocks have no numbers). The shared kind rule keeps the class library's
-// integer reading.
+// integer reading. A line of undecoded UTF-16 shows no kind: files are decoded before.
 TEST(SubtitleKind, ReaderTakesOnlyDecimalBlockNumbersAndTimeLines) {
   struct Case {
     std::string line;
@@ -139,12 +134,12 @@ TEST(SubtitleKind, ReaderTakesOnlyDecimalBlockNumbersAndTimeLines) {
       {"00:00:01,000 -> 00:00:02,000", "", "", false},
       {"\xFF\xFE"
        "1\0 \0\r\0"s,
-       "4", "3", false},
+       "", "", false},
       {"\xFF\xFE"
        "-\0"
        "3\0\r\0"s,
-       "3", "4", false},
-      {"\xFF\xFE"s + Utf16Le("00:00:01,000 --> 00:00:02,000\r"), "4", "3", false},
+       "", "", false},
+      {"\xFF\xFE"s + Utf16Le("00:00:01,000 --> 00:00:02,000\r"), "", "", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ClassifySubtitleLine(c.line), c.shared_kind) << c.line;
@@ -173,8 +168,26 @@ TEST(SubtitleKind, WholeFile) {
        "1\0\r\0\n\0"s,
        "3"},
       {"\xFF\xFE"
-       "a\0\r\0\n\0"s,
-       "4"},
+       "1\0 \0\r\0\n\0"s,
+       "3"},
+      // Decoded first, a UTF-16 file shows the kind of its lines.
+      {"\xFF\xFE"
+       "{\0"
+       "1\0}\0{\0"
+       "2\0}\0H\0i\0\r\0\n\0"s,
+       "1"},
+      {"\xFF\xFE\r\0\n\0"
+       "1\0\r\0\n\0"s,
+       "3"},
+      {"\xFF\xFE"
+       "a\0\r\0\n\0"
+       "7\0"s,
+       "3"},
+      {"\xFE\xFF\0{\0"
+       "1\0}"s,
+       "1"},
+      // An old Mac file that got a CR LF at its end.
+      {"1\r00:00:01,000 --> 00:00:02,000\rA\r\r\n", "2"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DetectKindOfBytes(c.bytes), c.kind) << c.bytes;
@@ -201,6 +214,9 @@ TEST(Utf16Le, DecodesToWindows1250) {
        "ab"},  // NUL and a stray byte-order mark
       {"a\0\r\0\n\0"s, "a\r\n"},
       {"a\0b"s, "a"},  // a last odd byte
+      {"e\0\x01\x03"
+       "o\0\x0B\x03"s,
+       "\xE9\xF5"},  // decomposed accents are composed: é ő
   };
   for (const Case& c : cases)
     EXPECT_EQ(DecodeUtf16Le(c.bytes), c.text);

@@ -267,11 +267,19 @@ TEST(Utf16Reader, CrLfFileWithAccents) {
   EXPECT_EQ(rig.editor().beosztas.Text(), "Time");
 }
 
-TEST(Utf16Reader, FirstLineNotANumberIsRefusedKind) {
+// A UTF-16 file is decoded before its lines are looked at: a first line that is no number is
+// passed over as in any other file (it was taken for a SubViewer-like line and refused).
+TEST(Utf16Reader, FirstLineNotANumberIsPassedOver) {
   ReaderRig rig;
-  rig.ExpectMessage();
-  EXPECT_EQ(rig.Read(Utf16Le("hello\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n")), "4");
-  EXPECT_TRUE(rig.Rows().empty());
+  rig.ExpectList();
+  EXPECT_EQ(rig.Read(Utf16Le("hello\r\n1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n")), "3");
+  EXPECT_EQ(rig.Rows(), (std::vector<Row>{{"00:00:01,000", "00:00:02,000", "A"}}));
+  const std::string bangs(49, '!');
+  EXPECT_EQ(rig.ListLines(),
+            Concat({Entry({bangs, "Ez a felirat Unicode-os file-ból lett betöltve!!!",
+                           "Kérem mentse el a file-t!", bangs}),
+                    Entry({"Hiba oka: szöveg az első felirat előtt->kihagyva",
+                           "A kihagyott sor: hello"})}));
 }
 
 // ---- UTF-8 -------------------------------------------------------------------------------

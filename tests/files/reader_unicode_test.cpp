@@ -144,6 +144,32 @@ TEST(UnicodeReader, BigEndianUtf32AndCrAloneFilesAreRead) {
        "1",
        {{"0", "25", "First"}, {"50", "75", "Second"}},
        false},
+      {"SubRip with CR alone and a CR LF at its end",
+       "1\r00:00:01,000 --> 00:00:02,000\rHello\r\r2\r00:00:03,000 --> 00:00:04,000\rBye\r\r\n",
+       "2",
+       {{"00:00:01,000", "00:00:02,000", "Hello"}, {"00:00:03,000", "00:00:04,000", "Bye"}},
+       false},
+      {"a CR inside a line of a file with LF is a line break of its text",
+       "{10}{20}first\rsecond\n{30}{40}third\n",
+       "1",
+       {{"10", "20", "first|second"}, {"30", "40", "third"}},
+       false},
+      {"UTF-16LE frame-based",
+       std::string("\xFF\xFE{\0"
+                   "1\0"
+                   "0\0}\0{\0"
+                   "2\0"
+                   "0\0}\0H\0i\0\r\0\n\0",
+                   26),
+       "1",
+       {{"10", "20", "Hi"}},
+       true},
+      {"UTF-16BE frame-based", Utf16Be(u"{10}{20}\u0150r\r\n"), "1", {{"10", "20", "Őr"}}, true},
+      {"UTF-16BE SubRip whose first line is blank",
+       Utf16Be(u"\r\n1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n"),
+       "3",
+       {{"00:00:01,000", "00:00:02,000", "A"}},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,12 +5,14 @@
 // write them; a first block without its number; a title line before the first block; "." as
 // the millisecond separator; LF or CR LF; one or two blank lines, or a line of one blank,
 // between blocks; empty texts; texts of up to three lines with accented letters, style tags and
-// an empty line inside; a last block with or without a line end.
+// an empty line inside; a line break written as a CR alone inside a line; a last block with or
+// without a line end.
 //
 // Frame-based files: a first subtitle that starts before the film (negative frames, as another
 // editor's library writes them); decimal frames; doubled opening braces; empty lines between
 // the lines; a title line before the first subtitle; texts with "|" breaks (also empty lines and
-// a leading break), blanks as they are typed, MicroDVD and SubRip style tags, empty texts.
+// a leading break, and a break written as a CR alone), blanks as they are typed, MicroDVD and
+// SubRip style tags, empty texts.
 //
 // Every text is one the format can carry: a SubRip text line is never empty at the start or the
 // end of a text, never a number or a time line, never begins or ends with a blank, and holds
@@ -50,6 +52,7 @@ inline constexpr std::string_view kSkippedTextReason =
     "Hiba oka: szöveg az első felirat előtt->kihagyva";
 inline constexpr std::string_view kNoNumberReason = "Hiba oka: sorszámprobléma";
 inline constexpr std::string_view kFrameRepairReason = "Hiba oka: hibás képkockaszám->javítva";
+inline constexpr std::string_view kBarReason = "Hiba oka: \"|\" jel a szövegben->sortörés lett";
 
 // The "Hiba oka: ..." lines of a result list.
 inline std::vector<std::string> ReasonsOf(const std::vector<std::string>& entries) {
@@ -82,7 +85,20 @@ class RandomSubtitles {
       const std::int64_t end = start + 1 + Below(5'000);
       at = end;
       const std::vector<std::string> lines = SubRipLines();
-      ExpectedRow row{timecode::MsToTimeCode(start), timecode::MsToTimeCode(end), Joined(lines)};
+      // A line break written as a CR alone (pasted from elsewhere) inside a line.
+      std::vector<std::string> lines_read = lines;
+      std::vector<std::string> lines_written = lines;
+      int bars = 0;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t blank = lines[i].find(' ');
+        if (blank != std::string::npos && OneIn(8)) {
+          lines_read[i][blank] = '|';
+          lines_written[i][blank] = '\r';
+          ++bars;
+        }
+      }
+      ExpectedRow row{timecode::MsToTimeCode(start), timecode::MsToTimeCode(end),
+                      Joined(lines_read)};
       if (block > 1)
         file.bytes += OneIn(5) ? line_end + line_end : OneIn(5) ? " " + line_end : line_end;
       // The file keeps a block number to show its kind.
@@ -96,12 +112,15 @@ class RandomSubtitles {
           number = " " + number;
         file.bytes += number + line_end;
       }
+      // The line is listed as it is read, after the time line.
+      file.reasons.insert(file.reasons.end(), static_cast<std::size_t>(bars),
+                          std::string(kBarReason));
       std::string time_line = row.start + " --> " + row.end;
       time_line[8] = separator;
       time_line[25] = separator;
       file.bytes += time_line;
       const bool last = block == count;
-      for (const std::string& line : lines)
+      for (const std::string& line : lines_written)
         file.bytes += line_end + line;
       if (!last || !OneIn(3))
         file.bytes += line_end;
@@ -143,9 +162,16 @@ class RandomSubtitles {
         end_written += ".04";
       if (start_written != expected.start || end_written != expected.end)
         file.reasons.emplace_back(kFrameRepairReason);
+      const bool line_end_after = row < count || !OneIn(3);
+      std::string text_written = expected.text;
+      // A line break written as a CR alone (pasted from elsewhere) reads as the line break it is.
+      if (const std::size_t bar = text_written.find('|');
+          line_end_after && bar != std::string::npos && bar + 1 < text_written.size() && OneIn(4)) {
+        text_written[bar] = '\r';
+      }
       file.bytes +=
-          (OneIn(15) ? "{{" : "{") + start_written + "}{" + end_written + "}" + expected.text;
-      if (row < count || !OneIn(3))
+          (OneIn(15) ? "{{" : "{") + start_written + "}{" + end_written + "}" + text_written;
+      if (line_end_after)
         file.bytes += line_end;
       if (row < count && OneIn(10))
         file.bytes += line_end;

@@ -35,11 +35,4 @@ TEST(SubtitleBytes, Utf8BytesAreDecodedAndOthersLeftAsTheyAre) {
   }
 }
 
-TEST(SubtitleBytes, Utf16TextIsDecodedFromItsLineToTheEnd) {
-  const std::string text = std::string("junk\n\xFF\xFE", 7) + std::string("1\0\n\0A\0", 6);
-  const std::string_view line = std::string_view(text).substr(5);
-  ASSERT_TRUE(formats::IsUtf16LeLine(line));
-  EXPECT_EQ(formats::DecodeUtf16LeTextFrom(text, line).text, "1\nA");
-}
-
 }  // namespace

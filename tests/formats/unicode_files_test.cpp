@@ -71,43 +71,64 @@ std::u32string Unicode(std::string_view cp1250) {
 
 // ---- Byte forms -------------------------------------------------------------------------------
 
-// UTF-16BE and UTF-32 become the UTF-16LE the readers decode; a file with no LF has its CRs
-// made line ends; everything else stays as it is.
-TEST(UnicodeFiles, ByteFormsArePreparedForTheReaders) {
+// Every Unicode form is decoded before a line is looked at, and the line ends are decided from
+// the file's lines: CR alone ends the lines of a file where most lines end so (also when a CR LF
+// was added at its end), and is a line break of its text ("|") inside a line of any other file,
+// so that a save and a read give the same lines again.
+TEST(UnicodeFiles, ByteFormsAreDecodedBeforeTheirLines) {
   const std::u32string srt = U"1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n";
+  const std::string srt_text = "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n";
   struct Case {
     const char* name;
     std::string bytes;
-    std::string prepared;
+    std::string text;
+    TextEncoding encoding;
   };
+  using enum TextEncoding;
   const std::vector<Case> cases = {
-      {"UTF-16BE, a SubRip file another editor wrote", Utf16(srt, true), Utf16(srt, false)},
-      {"UTF-32LE", Utf32(srt, false), Utf16(srt, false)},
-      {"UTF-32BE", Utf32(srt, true), Utf16(srt, false)},
-      {"UTF-32 beyond the Basic Multilingual Plane", Utf32(U"1\n\U0001F600", false),
-       Utf16(U"1\n\U0001F600", false)},
-      {"UTF-32 value that is no character", Utf32(U"a", false) + "\0\0\x11\0"s,
-       Utf16(U"a\uFFFD", false)},
-      {"UTF-16LE stays", Utf16(srt, false), Utf16(srt, false)},
+      {"UTF-16BE, a SubRip file another editor wrote", Utf16(srt, true), srt_text, kUnicode},
+      {"UTF-16LE", Utf16(srt, false), srt_text, kUnicode},
+      {"UTF-32LE", Utf32(srt, false), srt_text, kUnicode},
+      {"UTF-32BE", Utf32(srt, true), srt_text, kUnicode},
+      {"UTF-16LE frame-based", Utf16(U"{1}{20}Hi\r\n", false), "{1}{20}Hi\r\n", kUnicode},
+      {"UTF-16LE with a blank first line", Utf16(U"\r\n1\r\n", false), "\r\n1\r\n", kUnicode},
       {"old Mac file: CR alone", "1\r00:00:01,000 --> 00:00:02,000\rA\r",
-       "1\n00:00:01,000 --> 00:00:02,000\nA\n"},
-      {"old Mac file in UTF-16LE", Utf16(U"1\r\u0150\r", false), Utf16(U"1\n\u0150\n", false)},
-      {"old Mac file in UTF-16BE", Utf16(U"1\r\u0150\r", true), Utf16(U"1\n\u0150\n", false)},
-      {"CR inside a file with LF stays", "{1}{2}a\rb\n", "{1}{2}a\rb\n"},
-      {"CR LF stays", "1\r\n", "1\r\n"},
-      {"no line end at all", "{1}{2}a", "{1}{2}a"},
+       "1\n00:00:01,000 --> 00:00:02,000\nA\n", kWindows1250},
+      {"old Mac file with CR LF at its end", "1\r00:00:01,000 --> 00:00:02,000\rA\r\r\n",
+       "1\n00:00:01,000 --> 00:00:02,000\nA\r\n", kWindows1250},
+      {"old Mac file in UTF-16LE", Utf16(U"1\r\u0150\r", false), "1\n\xD5\n", kUnicode},
+      {"old Mac file in UTF-16BE", Utf16(U"1\r\u0150\r", true), "1\n\xD5\n", kUnicode},
+      {"CR inside a line of a file with LF", "{1}{2}a\rb\n", "{1}{2}a|b\n", kWindows1250},
+      {"CR inside a line that ends the file", "{1}{2}a\rb", "{1}{2}a\nb", kWindows1250},
+      {"CR CR LF is one line end", "1\r\r\n2\r\r\n", "1\r\n2\r\n", kWindows1250},
+      {"CR LF stays", "1\r\n", "1\r\n", kWindows1250},
+      {"no line end at all", "{1}{2}a", "{1}{2}a", kWindows1250},
       {"UTF-8 with a byte-order mark and CR alone", "\xEF\xBB\xBF{1}{2}a\r{3}{4}b",
-       "\xEF\xBB\xBF{1}{2}a\n{3}{4}b"},
-      {"nothing", "", ""},
+       "{1}{2}a\n{3}{4}b", kUtf8},
+      {"nothing", "", "", kWindows1250},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string bytes = c.bytes;
-    EXPECT_EQ(NeedsPreparing(bytes), c.bytes != c.prepared);
-    PrepareSubtitleBytes(bytes);
-    EXPECT_EQ(bytes, c.prepared);
-    EXPECT_FALSE(NeedsPreparing(bytes));
+    const SubtitleText read = DecodeSubtitleBytes(c.bytes);
+    EXPECT_EQ(read.decoded.text, c.text);
+    EXPECT_EQ(read.encoding, c.encoding);
+    // Read again as it was read, the text stays.
+    EXPECT_EQ(DecodeSubtitleBytes(read.decoded.text).decoded.text, c.text);
   }
+}
+
+// The places of what decoding replaced follow the text when line ends are made shorter.
+TEST(UnicodeFiles, ReplacedCharactersKeepTheirPlacesWhenLineEndsChange) {
+  // "ș\r\r\nș\rș": CR CR LF loses a CR, the CR alone becomes LF (CR is the most common end).
+  const SubtitleText read =
+      DecodeSubtitleBytes("\xEF\xBB\xBF\xC8\x99\r\r\n\xC8\x99\r\xC8\x99\r\xC8\x99");
+  EXPECT_EQ(read.decoded.text, "\xBA\r\n\xBA\n\xBA\n\xBA");
+  using Kind = text::Substitution::Kind;
+  EXPECT_EQ(read.decoded.substitutions,
+            (std::vector<text::Substitution>{{0, 0x219, Kind::kReplaced},
+                                             {3, 0x219, Kind::kReplaced},
+                                             {5, 0x219, Kind::kReplaced},
+                                             {7, 0x219, Kind::kReplaced}}));
 }
 
 // A UTF-8 file edited with a Windows-1250 editor: the bytes that are no UTF-8 are the letters
@@ -174,13 +195,12 @@ TEST(UnicodeFiles, AnyWindows1250TextComesBackFromEveryUnicodeForm) {
       }
     }
     const std::u32string unicode = Unicode(cp1250);
-    for (std::string bytes : {Utf16(unicode, false), Utf16(unicode, true), Utf32(unicode, false),
-                              Utf32(unicode, true)}) {
-      PrepareSubtitleBytes(bytes);
-      ASSERT_TRUE(bytes.starts_with("\xFF\xFE"));
-      const text::DecodedText decoded = DecodeUtf16LeTextFrom(bytes, bytes);
-      EXPECT_EQ(decoded.text, cp1250);
-      EXPECT_TRUE(decoded.substitutions.empty());
+    for (const std::string& bytes : {Utf16(unicode, false), Utf16(unicode, true),
+                                     Utf32(unicode, false), Utf32(unicode, true)}) {
+      const SubtitleText read = DecodeSubtitleBytes(bytes);
+      EXPECT_EQ(read.encoding, TextEncoding::kUnicode);
+      EXPECT_EQ(read.decoded.text, cp1250);
+      EXPECT_TRUE(read.decoded.substitutions.empty());
     }
   }
 }

@@ -140,4 +140,25 @@ std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const By
   }
 }
 
+std::size_t FindCrWithoutLf(std::string_view s, std::size_t from) {
+  const char* const begin = s.data();
+  std::size_t at = from;
+#if defined(__SSE2__)
+  // Sixteen places a block, each with the byte after it.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; at + 17 <= s.size(); at += 16) {
+    const __m128i lone = _mm_andnot_si128(_mm_cmpeq_epi8(Load16(begin + at + 1), lf),
+                                          _mm_cmpeq_epi8(Load16(begin + at), cr));
+    if (const auto places = static_cast<unsigned>(_mm_movemask_epi8(lone)); places != 0)
+      return at + static_cast<std::size_t>(__builtin_ctz(places));
+  }
+#endif
+  for (; at < s.size(); ++at) {
+    if (begin[at] == '\r' && (at + 1 == s.size() || begin[at + 1] != '\n'))
+      return at;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace text

@@ -25,4 +25,9 @@ std::size_t FindPattern(std::string_view s, std::string_view pattern, std::size_
 // The same as the least of s.find(pair, from) over the pairs.
 std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const BytePair> pairs);
 
+// The first CR at or after `from` that no LF follows (a line end of an old Mac file, or a CR
+// inside a line); npos when there is none. The same as the first place i with s[i] == '\r' and
+// s.substr(i + 1, 1) != "\n".
+std::size_t FindCrWithoutLf(std::string_view s, std::size_t from);
+
 }  // namespace text

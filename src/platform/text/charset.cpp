@@ -3,6 +3,9 @@
 #include <array>
 #include <utility>
 
+#include <utf8proc.h>
+
+#include "platform/text/compose.h"
 #include "platform/text/text.h"
 
 namespace text {
@@ -241,21 +244,132 @@ void DecodedText::AppendRawByte(unsigned char byte) {
   text += static_cast<char>(byte);
 }
 
+namespace {
+
+// Any code point as UTF-8 (the caller gives only Unicode scalar values).
+void AppendUtf8Anywhere(char32_t cp, std::string& out) {
+  if (cp < 0x10000) {
+    AppendUtf8(cp, out);
+    return;
+  }
+  out += static_cast<char>(0xF0 | (cp >> 18));
+  out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out += static_cast<char>(0x80 | (cp & 0x3F));
+}
+
+// Below U+0300 every character stands on its own in Unicode composition: it never joins the
+// character before it.
+constexpr char32_t kFirstComposing = 0x300;
+
+bool IsScalarValue(char32_t cp) {
+  return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+}
+
+}  // namespace
+
+void ComposingDecoder::Character(char32_t code_point) {
+  if (code_point >= kFirstComposing && IsScalarValue(code_point)) {
+    waiting_ += code_point;
+    return;
+  }
+  Flush();
+  // A surrogate half or a value beyond Unicode composes with nothing.
+  letter_taken_ = code_point < kFirstComposing;
+  letter_ = code_point;
+  text_before_ = decoded_.text.size();
+  substitutions_before_ = decoded_.substitutions.size();
+  decoded_.AppendCharacter(code_point);
+}
+
+void ComposingDecoder::AsciiCharacters(std::string_view ascii) {
+  if (ascii.empty())
+    return;
+  Flush();
+  decoded_.text.append(ascii);
+  letter_taken_ = true;
+  letter_ = static_cast<unsigned char>(ascii.back());
+  text_before_ = decoded_.text.size() - 1;
+  substitutions_before_ = decoded_.substitutions.size();
+}
+
+void ComposingDecoder::RawByte(unsigned char byte) {
+  Flush();
+  letter_taken_ = false;
+  decoded_.AppendRawByte(byte);
+}
+
+DecodedText ComposingDecoder::Take() {
+  Flush();
+  letter_taken_ = false;
+  DecodedText taken = std::move(decoded_);
+  decoded_ = {};
+  return taken;
+}
+
+void ComposingDecoder::Flush() {
+  if (waiting_.empty())
+    return;
+  // The letter and the characters after it are composed whole and taken again.
+  utf8_.clear();
+  if (std::exchange(letter_taken_, false)) {
+    decoded_.text.resize(text_before_);
+    decoded_.substitutions.resize(substitutions_before_);
+    AppendUtf8Anywhere(letter_, utf8_);
+  }
+  for (char32_t cp : waiting_)
+    AppendUtf8Anywhere(cp, utf8_);
+  constexpr auto kOptions = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
+  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8_.data());
+  const auto size = static_cast<utf8proc_ssize_t>(utf8_.size());
+  if (composed_.size() < utf8_.size() + 4)
+    composed_.resize(utf8_.size() + 4);
+  utf8proc_ssize_t count = utf8proc_decompose(
+      bytes, size, composed_.data(), static_cast<utf8proc_ssize_t>(composed_.size()), kOptions);
+  if (count > static_cast<utf8proc_ssize_t>(composed_.size())) {
+    composed_.resize(static_cast<std::size_t>(count));
+    count = utf8proc_decompose(bytes, size, composed_.data(), count, kOptions);
+  }
+  if (count >= 0)
+    count = utf8proc_normalize_utf32(composed_.data(), count, kOptions);
+  if (count < 0) {
+    // Not expected of Unicode scalar values; the characters are then taken as they came.
+    for (std::size_t i = 0; i < utf8_.size();) {
+      const auto [cp, taken] = DecodeAt(utf8_, i);
+      decoded_.AppendCharacter(cp.value_or(0xFFFD));
+      i += taken;
+    }
+  } else {
+    for (utf8proc_ssize_t i = 0; i < count; ++i)
+      decoded_.AppendCharacter(static_cast<char32_t>(composed_[static_cast<std::size_t>(i)]));
+  }
+  waiting_.clear();
+}
+
 DecodedText DecodeUtf8Leniently(std::string_view utf8) {
-  DecodedText decoded;
-  decoded.text.reserve(utf8.size());
+  ComposingDecoder decoder;
+  decoder.Reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
+    // Most of a subtitle is plain ASCII: a run of it is taken whole.
+    std::size_t ascii = i;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80)
+      ++ascii;
+    if (ascii > i) {
+      decoder.AsciiCharacters(utf8.substr(i, ascii - i));
+      i = ascii;
+      continue;
+    }
     const auto [cp, taken] = DecodeAt(utf8, i);
     if (cp) {
-      decoded.AppendCharacter(*cp);
+      decoder.Character(*cp);
       i += taken;
     } else {
       // Only the lead byte: the bytes after it may start sequences of their own.
-      decoded.AppendRawByte(static_cast<unsigned char>(utf8[i]));
+      decoder.RawByte(static_cast<unsigned char>(utf8[i]));
       ++i;
     }
   }
-  return decoded;
+  return decoder.Take();
 }
 
 bool IsWellFormedUtf8(std::string_view text) {

@@ -63,9 +63,9 @@ struct DecodedText {
   void AppendRawByte(unsigned char byte);
 };
 
-// UTF-8 text as Windows-1250 text: characters as DecodedText::AppendCharacter takes them, and a
-// byte that starts no well-formed sequence (a Windows-1250 letter in a UTF-8 file) as the
-// letter it is.
+// UTF-8 text as Windows-1250 text: characters composed and taken as text::ComposingDecoder
+// (platform/text/compose.h) takes them, and a byte that starts no well-formed sequence (a
+// Windows-1250 letter in a UTF-8 file) as the letter it is.
 DecodedText DecodeUtf8Leniently(std::string_view utf8);
 
 // ---- 1-based string helpers -------------------------------------------------------

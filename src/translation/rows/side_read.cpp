@@ -88,48 +88,27 @@ LineKind KindOfLine(std::string_view line) {
 
 SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgress& gauge) {
   SideRead read;
-  formats::PrepareSubtitleBytes(bytes);
-  std::vector<text::Substitution> substitutions;
-  if (std::optional<text::DecodedText> utf8 = formats::DecodeIfUtf8Text(bytes)) {
-    bytes = std::move(utf8->text);
-    substitutions = std::move(utf8->substitutions);
+  // Decoded before any line is looked at, as the editor's reader does.
+  formats::SubtitleText decoded = formats::DecodeSubtitleBytes(std::move(bytes));
+  if (decoded.encoding == formats::TextEncoding::kUtf8)
     read.encoding = SideEncoding::kUtf8;
-  }
-  const desktop::TextLines raw(std::move(bytes));
+  else if (decoded.encoding == formats::TextEncoding::kUnicode)
+    read.encoding = SideEncoding::kUtf16;
+  const std::vector<text::Substitution> substitutions = std::move(decoded.decoded.substitutions);
+  const desktop::TextLines lines(std::move(decoded.decoded.text));
 
   LineKind kind;
-  std::size_t next = 0;
-  std::string_view kind_line;
-  while (kind.kind.empty() && next < raw.size()) {
-    kind_line = raw[next++];
-    kind = KindOfLine(kind_line);
-  }
+  std::size_t kind_index = 0;
+  for (; kind.kind.empty() && kind_index < lines.size(); ++kind_index)
+    kind = KindOfLine(lines[kind_index]);
   if (kind.kind.empty()) {
     read.refused = true;
     return read;
   }
-  // UTF-16LE text is read as the text it holds, from its kind line on; its kind is that of the
-  // text.
-  desktop::TextLines decoded;
-  std::size_t kind_index = next - 1;
-  if (formats::IsUtf16LeLine(kind_line)) {
-    text::DecodedText utf16 = formats::DecodeUtf16LeTextFrom(raw.bytes(), kind_line);
-    decoded = desktop::TextLines(std::move(utf16.text));
-    substitutions = std::move(utf16.substitutions);
-    read.encoding = SideEncoding::kUtf16;
-    kind = {};
-    for (kind_index = 0; kind.kind.empty() && kind_index < decoded.size(); ++kind_index)
-      kind = KindOfLine(decoded[kind_index]);
-    if (kind.kind.empty()) {
-      read.refused = true;
-      return read;
-    }
-    --kind_index;
-  }
-  const desktop::TextLines& lines = read.encoding == SideEncoding::kUtf16 ? decoded : raw;
+  --kind_index;
 
-  // The gauge runs over the lines of the file as it was (a UTF-16 file's included).
-  const std::size_t line_count = raw.size();
+  // The gauge runs over the lines of the file.
+  const std::size_t line_count = lines.size();
   std::size_t first = kind_index;
   std::size_t lines_per_step = 1;
   if (kind.kind == formats::kFrameKind) {

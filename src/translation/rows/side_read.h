@@ -1,12 +1,13 @@
 // A subtitle file's bytes read as one side of the translation workspace, without a window.
 //
-// The bytes are read as the editor's reader reads them: UTF-8 text (with a byte-order mark, or
-// without one when it holds multi-byte sequences and nothing else) and UTF-16 and UTF-32 text
-// with a byte-order mark as the Windows-1250 text they hold, the lines of a file with no LF
-// ended by CR alone. What decoding had to replace is named by row (formats/decode_notes.h). The
-// first line that shows a kind chooses the parser (side_parse.h): a SubRip sequence number
-// (decimal digits) or, for a first entry without its number, a SubRip time line shows SubRip;
-// a file with no kind, or of a kind no parser takes, is refused.
+// The bytes are read as the editor's reader reads them (formats::DecodeSubtitleBytes): UTF-8
+// text (with a byte-order mark, or without one when it holds multi-byte sequences and nothing
+// else) and UTF-16 and UTF-32 text with a byte-order mark as the Windows-1250 text they hold,
+// decoded before any line is looked at, the line ends decided from the file's lines. What
+// decoding had to replace is named by row (formats/decode_notes.h). The first line that shows a
+// kind chooses the parser (side_parse.h): a SubRip sequence number (decimal digits) or, for a
+// first entry without its number, a SubRip time line shows SubRip; a file with no kind, or of a
+// kind no parser takes, is refused.
 #pragma once
 
 #include <functional>

@@ -147,3 +147,36 @@ TEST(ByteSearch, SeededRandomTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+std::size_t PlainFindCrWithoutLf(std::string_view s, std::size_t from) {
+  for (std::size_t i = from; i < s.size(); ++i) {
+    if (s[i] == '\r' && s.substr(i + 1, 1) != "\n")
+      return i;
+  }
+  return npos;
+}
+
+// Texts of CR LF line ends (the common file) with a CR alone, or one before CR LF, at every place,
+// searched from every place.
+TEST(ByteSearch, FindCrWithoutLfAtEveryPlaceOfEveryLength) {
+  for (const std::string lone : {"\r", "\r\r\n", "\r\xe9"}) {
+    for (std::size_t length = 0; length <= kLongest; ++length) {
+      std::string line_ends;
+      while (line_ends.size() < length)
+        line_ends += line_ends.size() % 5 == 3 ? "\r\n" : "a";
+      line_ends.resize(length);
+      for (std::size_t at = 0; at <= length; ++at) {
+        std::string s = line_ends;
+        s.replace(at, std::min(lone.size(), length - at), lone);
+        for (std::size_t from = 0; from <= s.size() + 1; ++from) {
+          ASSERT_EQ(text::FindCrWithoutLf(s, from), PlainFindCrWithoutLf(s, from))
+              << "'" << s << "' (" << s.size() << ") from " << from;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

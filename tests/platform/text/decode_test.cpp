@@ -81,6 +81,24 @@ TEST(LenientUtf8, ReplacedCharactersAndForeignBytesAreNotedWhereTheyStand) {
        "Ő„€",
        {}},
       {"a question mark is no replacement", "mi?", "mi?", {}},
+      // Letters followed by combining accents (as some systems save them) are composed first.
+      {"decomposed accents", "Ke\xCC\x81sz Szo\xCC\x8Bke", "Kész Szőke", {}},
+      {"decomposed capitals", "O\xCC\x88 U\xCC\x8B A\xCC\x81", "Ö Ű Á", {}},
+      {"a composed letter the code page lacks gets its twin",
+       "n\xCC\x83o",
+       "no",
+       {{0, 0xF1, Kind::kReplaced}}},
+      {"an accent that composes with nothing", "x\xCC\x81y", "x?y", {{1, 0x0301, Kind::kReplaced}}},
+      {"an accent at the start, and after a foreign byte",
+       "\xCC\x81"
+       "a\xF5\xCC\x81",
+       "?aő?",
+       {{0, 0x0301, Kind::kReplaced}, {2, 0xF5, Kind::kRawByte}, {3, 0x0301, Kind::kReplaced}}},
+      {"an accent after a character beyond the code page",
+       "\xCE\xB1\xCC\x81"
+       "e\xCC\x81",
+       "?é",
+       {{0, 0x03AC, Kind::kReplaced}}},
       {"nothing", "", "", {}},
   };
   for (const Case& c : cases) {
