@@ -1,7 +1,7 @@
 # Build helpers shared by every folder of the tree.
 
 # Flags of the program's own code: literals become Windows-1250 bytes.
-set(VEMKO_CXX_FLAGS -fexec-charset=CP1250 -Wall -Wextra -Werror)
+set(VEMKO_CXX_FLAGS -fexec-charset=CP1250 -Wall -Wextra -Wshadow -Werror)
 # GCC 12 reports std::string concatenations at -O3 as overlapping copies (a known false
 # positive of its -Wrestrict); keep the warning, but never let it fail a build.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

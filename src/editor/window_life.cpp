@@ -104,6 +104,7 @@ void TFelirat::FormCreate() {
     return;
   }
   LayoutFor(LayoutOf(state.ScreenLayout), LayoutShow::kNem, false);
+  // Away until first entered: the table stays quiet, and no scope ends that here.
   shell::LeaveInternalUpdateRaised(state);
   state.CurrentTimeBase.clear();
   start_file_pending_ = !state.StartFile.empty() && IsStartSubtitle(state.StartFile);
@@ -279,6 +280,7 @@ void TFelirat::BvisszaClick() {
   shell::SharedState& state = program_.state;
   program_.film->BackToMainMenu();
   program_.FoForm->Show();
+  // Away until entered again: the table stays quiet, and no scope ends that here.
   shell::LeaveInternalUpdateRaised(state);
   state.StartState = shell::start_state::kBe2;
   Close();

@@ -218,9 +218,9 @@ void ReadSubRip(ReadSession& session, std::string_view kind_line, bool from_time
     if (join_pending && context.state == '2') {
       // The first row starts at the typed value; every later row moves with it.
       join_pending = false;
-      ReadRow& row = result.rows.back();
-      const std::int64_t offset = row.start_ms - timecode::TimeCodeToMs(session.input.join_start);
-      const timecode::RowTimes moved = timecode::ShiftRowTimes(row.start, row.end, offset);
+      ReadRow& first = result.rows.back();
+      const std::int64_t offset = first.start_ms - timecode::TimeCodeToMs(session.input.join_start);
+      const timecode::RowTimes moved = timecode::ShiftRowTimes(first.start, first.end, offset);
       session.SetStart(moved.start);
       session.SetEnd(moved.end);
       context.join_offset_ms = offset;

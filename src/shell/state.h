@@ -108,11 +108,15 @@ class InternalUpdateEndsLowered {
 
 // The editor away: from its creation until it is first entered, and from "Vissza a főmenübe"
 // until it is entered again, it leaves InternalUpdate raised, so that its table stays quiet
-// while the start window resets it (TFelirat::ResetForOpening) or another window runs. No scope
-// can span that, since the start window decides what comes next; whatever takes rows over
-// ends it: the editor's activation and every translation-window command begin an
-// InternalUpdateEndsLowered, the reset before an open and the first/last-row buttons call
-// LowerInternalUpdateLeftRaised.
+// while the start window resets it (TFelirat::ResetForOpening) or another window runs. Only
+// the editor leaves it so, in those two places (TFelirat::FormCreate, TFelirat::BvisszaClick).
+// This is a raise without its restore on purpose, not a scope: the raise must outlive the
+// handler that makes it (the creation returns, "Vissza a főmenübe" closes the editor and goes
+// back to the message loop), and no code on the stack knows what comes next, since the user
+// picks it in the start window; a scope would lower the flag as that handler returns, while
+// the table must stay quiet. Whatever takes rows over ends it: the editor's activation and
+// every translation-window command begin an InternalUpdateEndsLowered, the reset before an
+// open and the first/last-row buttons call LowerInternalUpdateLeftRaised.
 inline void LeaveInternalUpdateRaised(SharedState& state) {
   state.InternalUpdate = true;
 }

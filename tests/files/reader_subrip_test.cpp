@@ -284,15 +284,15 @@ TEST(SubRipReader, RealWorldShapes) {
        Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
               "Ebben a sorban fordult elő a hiba: 1", "A kihagyott sor: 1"})},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
     ReaderRig rig;
-    if (!c.list.empty())
+    if (!test.list.empty())
       rig.ExpectList();
-    EXPECT_EQ(rig.Read(c.file), "2");
-    EXPECT_EQ(rig.Rows(), c.rows);
-    EXPECT_EQ(rig.ListLines(), c.list);
-    EXPECT_EQ(rig.program.Kereses->ReadErrorsListed, !c.list.empty());
+    EXPECT_EQ(rig.Read(test.file), "2");
+    EXPECT_EQ(rig.Rows(), test.rows);
+    EXPECT_EQ(rig.ListLines(), test.list);
+    EXPECT_EQ(rig.program.Kereses->ReadErrorsListed, !test.list.empty());
     EXPECT_TRUE(rig.Messages().empty());
     EXPECT_EQ(rig.driver.Verify(), "");
   }

@@ -24,8 +24,8 @@ struct FilmRig {
   }
   void Start(PlayerFactory factory) {
     shell::ProgramOptions options;
-    options.make_film = [this, factory](shell::Program& program) {
-      auto made = std::make_unique<FilmPlayer>(program, factory);
+    options.make_film = [this, factory](shell::Program& owner) {
+      auto made = std::make_unique<FilmPlayer>(owner, factory);
       film = made.get();
       return made;
     };

@@ -118,9 +118,9 @@ TEST_P(ExportGoldenTest, EmptyTableGivesHeaderAndFooterOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ExportGoldenTest, ::testing::ValuesIn(kGoldens),
-                         [](const ::testing::TestParamInfo<Golden>& info) {
+                         [](const ::testing::TestParamInfo<Golden>& param_info) {
                            std::string name;
-                           for (char c : info.param.file) {
+                           for (char c : param_info.param.file) {
                              if (c == '.') {
                                break;
                              }

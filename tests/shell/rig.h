@@ -36,13 +36,13 @@ class FailOnScriptErrors {
 struct Rig {
   explicit Rig(int screen_width = 1280, int screen_height = 1024, ProgramOptions options = {})
       : driver(screen_width, screen_height),
-        guard(driver),
+        fail_on_script_errors(driver),
         program(driver.App(), std::move(options)) {}
 
   std::vector<std::string> Lines(std::string_view prefix) const { return driver.LogLines(prefix); }
 
   ui::headless::Driver driver;
-  FailOnScriptErrors guard;
+  FailOnScriptErrors fail_on_script_errors;
   Program program;
 };
 

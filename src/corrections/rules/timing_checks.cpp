@@ -19,20 +19,32 @@ std::string RowNumberLine(std::size_t index) {
   return "Sor száma: " + text::IntToStr(static_cast<int64_t>(index) + 1);
 }
 
+// What an overlap entry of the change list says about a row and the one before it.
+enum class OverlapKind {
+  kEqual,     // the row starts where the one before ends
+  kRepaired,  // the row's start was moved past the end of the one before
+  kEarlier,   // the row starts before the one before ends
+};
+
 void ReportOverlap(ChangeList& list, const std::vector<TimedRow>& rows, std::size_t index,
-                   const std::string& previous, std::string_view kind, int& counter) {
+                   const std::string& previous, OverlapKind kind, int& counter) {
   const std::string row = text::IntToStr(static_cast<int64_t>(index) + 1);
   const std::string before = text::IntToStr(static_cast<int64_t>(index));
   list.push_back("");
   list.push_back("Sor száma: " + before + "      Érték: " + previous);
   list.push_back("Sor száma: " + row + "      Érték: " + Span(rows[index]));
-  if (kind == "egyenlo")
-    list.push_back("Átfedés");
-  else if (kind == "javitas")
-    list.push_back("Javítás");
-  else
-    list.push_back("A " + row + ". sor kezdő értéke kisebb, mint az " + before +
-                   ". sor befejező értéke!");
+  switch (kind) {
+    case OverlapKind::kEqual:
+      list.push_back("Átfedés");
+      break;
+    case OverlapKind::kRepaired:
+      list.push_back("Javítás");
+      break;
+    case OverlapKind::kEarlier:
+      list.push_back("A " + row + ". sor kezdő értéke kisebb, mint az " + before +
+                     ". sor befejező értéke!");
+      break;
+  }
   ++counter;
 }
 
@@ -96,7 +108,7 @@ OverlapResult RunOverlapCheck(std::vector<TimedRow>& rows, const OverlapOptions&
         return false;
       rows[i].start = timecode::MsToTimeCode(new_start);
       result.changed = true;
-      ReportOverlap(result.list, rows, i, previous, "javitas", result.overlaps);
+      ReportOverlap(result.list, rows, i, previous, OverlapKind::kRepaired, result.overlaps);
       return true;
     };
     if (start == previous_end) {
@@ -104,11 +116,11 @@ OverlapResult RunOverlapCheck(std::vector<TimedRow>& rows, const OverlapOptions&
         if (options.errors_only)
           ++result.overlaps;
         else
-          ReportOverlap(result.list, rows, i, previous, "egyenlo", result.overlaps);
+          ReportOverlap(result.list, rows, i, previous, OverlapKind::kEqual, result.overlaps);
       }
     } else if (start < previous_end && end > start) {
       if (!repair(previous_end + 1))
-        ReportOverlap(result.list, rows, i, previous, "kisebb", result.errors);
+        ReportOverlap(result.list, rows, i, previous, OverlapKind::kEarlier, result.errors);
     } else if (start > previous_end && end < start) {
       ++result.overlaps;
       const std::string row = text::IntToStr(static_cast<int64_t>(i) + 1);

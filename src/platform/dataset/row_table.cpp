@@ -636,10 +636,6 @@ std::string_view RowTable::Cell(int row, int field) const {
   return t.ShownValue(row, field);
 }
 
-std::string_view RowTable::Cell(int row, std::string_view field_name) const {
-  return Cell(row, FindField(field_name));
-}
-
 std::string RowTable::CellText(int row, int field) const {
   if (field < 0 || field >= FieldCount()) {
     return std::string();
@@ -651,10 +647,6 @@ std::string RowTable::CellText(int row, int field) const {
     return text::IntToStr(row);
   }
   return std::string(Cell(row, field));
-}
-
-std::string RowTable::CellText(int row, std::string_view field_name) const {
-  return CellText(row, FindField(field_name));
 }
 
 void RowTable::DisableControls() {

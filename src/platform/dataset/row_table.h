@@ -214,11 +214,9 @@ class RowTable {
   // current row's pending changes in edit state. Rows and fields out of range give "".
   int ShownRowCount() const;
   std::string_view Cell(int row, int field) const;
-  std::string_view Cell(int row, std::string_view field_name) const;
   // As Cell, but a row-number field shows the row's position ("" while the table holds no
   // posted rows).
   std::string CellText(int row, int field) const;
-  std::string CellText(int row, std::string_view field_name) const;
 
   // ---- Notifications -----------------------------------------------------------------
   void DisableControls();

@@ -145,6 +145,4 @@ void Application::TimerFired(Timer& timer) {
     timer.OnTimer();
 }
 
-void Application::ControlGone(Control*) {}
-
 }  // namespace ui

@@ -154,7 +154,6 @@ class Application {
   void DispatchKeyDown(Message& message);
   void DispatchChar(Form& form, Control& target, char ch, ShiftState shift, bool from_paste);
   bool RunShortCut(Form& form, Key key, ShiftState shift);
-  void ControlGone(Control* control);
   Control& KeyTarget(Form& form) const;
 
   Backend* backend_;

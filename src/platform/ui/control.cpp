@@ -72,11 +72,6 @@ Point Control::ClientToScreen(Point p) const {
   return {form.Left() + m.left + f.x, form.Top() + m.top + m.menu_bar + f.y};
 }
 
-Point Control::ScreenToClient(Point p) const {
-  Point origin = ClientToScreen({0, 0});
-  return {p.x - origin.x, p.y - origin.y};
-}
-
 void Control::SetVisible(bool visible) {
   if (visible_ == visible)
     return;

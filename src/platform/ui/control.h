@@ -84,9 +84,8 @@ class Control {
   void SetHeight(int v) { SetBounds(bounds_.left, bounds_.top, bounds_.width, v); }
   virtual int ClientWidth() const { return bounds_.width; }
   virtual int ClientHeight() const { return bounds_.height; }
-  // A point of this control's client area in screen coordinates, and back.
+  // A point of this control's client area in screen coordinates.
   Point ClientToScreen(Point p) const;
-  Point ScreenToClient(Point p) const;
   // A point of this control's client area in the owner form's client coordinates.
   Point ClientToForm(Point p) const;
 

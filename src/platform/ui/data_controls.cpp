@@ -137,11 +137,6 @@ void DbGrid::SetColumnWidth(int index, int width) {
   Paint();
 }
 
-void DbGrid::SetColumnTitle(int index, std::string_view title) {
-  columns_.at(index).title = std::string(title);
-  Paint();
-}
-
 int DbGrid::ColumnOfField(std::string_view field) const {
   std::string wanted = text::LowerCase(field);
   for (size_t i = 0; i < columns_.size(); ++i) {

@@ -112,7 +112,6 @@ class DbGrid : public Control {
   const GridColumn& Column(int index) const { return columns_.at(index); }
   void SetColumnVisible(int index, bool visible);
   void SetColumnWidth(int index, int width);
-  void SetColumnTitle(int index, std::string_view title);
   // Index of the column showing this field (letter case ignored); -1 when none.
   int ColumnOfField(std::string_view field) const;
   // The current column (index into Columns()).

@@ -314,15 +314,6 @@ fs::path FileListBox::FileName() const {
   return directory_ / names_[i];
 }
 
-bool FileListBox::SelectFile(std::string_view name) {
-  const text::LineList& items = Items();
-  auto it = std::find(items.begin(), items.end(), name);
-  if (it == items.end())
-    return false;
-  SetItemIndex(static_cast<int>(it - items.begin()));
-  return true;
-}
-
 void FileListBox::UserSelected() {
   RunOnClick();
   if (OnChange)

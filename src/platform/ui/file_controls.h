@@ -104,8 +104,6 @@ class FileListBox : public ListBox {
   void Update();
   // Full path of the selected file; empty when none is selected.
   std::filesystem::path FileName() const;
-  // Selects the file with this name (by code, runs nothing); false when not listed.
-  bool SelectFile(std::string_view name);
 
   std::function<void()> OnChange;
 

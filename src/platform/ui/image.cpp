@@ -108,14 +108,6 @@ void Image::SetPicture(Picture picture) {
   Changed(Prop::kPicture);
 }
 
-bool Image::LoadFromJpegFile(const std::filesystem::path& path) {
-  std::optional<Picture> picture = LoadJpegFile(path);
-  if (!picture)
-    return false;
-  SetPicture(std::move(*picture));
-  return true;
-}
-
 void Image::SetStretch(bool on) {
   stretch_ = on;
   Changed(Prop::kOptions);

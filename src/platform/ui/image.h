@@ -35,8 +35,6 @@ class Image : public Control {
 
   const Picture& GetPicture() const { return picture_; }
   void SetPicture(Picture picture);
-  // Loads a JPEG file; false (picture unchanged) when it cannot be read or decoded.
-  bool LoadFromJpegFile(const std::filesystem::path& path);
   bool Stretch() const { return stretch_; }
   void SetStretch(bool on);
   bool Center() const { return center_; }

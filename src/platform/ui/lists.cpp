@@ -303,13 +303,6 @@ void ListView::AddItem(std::string_view caption, int image_index) {
   Changed(Prop::kItems);
 }
 
-void ListView::ClearItems() {
-  items_.clear();
-  item_index_ = -1;
-  top_row_ = 0;
-  Changed(Prop::kItems);
-}
-
 void ListView::SetItemIndex(int index) {
   if (index < 0 || index >= static_cast<int>(items_.size()))
     index = -1;

@@ -129,7 +129,6 @@ class ListView : public Control {
 
   const std::vector<Item>& Items() const { return items_; }
   void AddItem(std::string_view caption, int image_index = -1);
-  void ClearItems();
   int ItemIndex() const { return item_index_; }
   void SetItemIndex(int index);  // runs nothing
   // Caption of the selected item; "" when none.

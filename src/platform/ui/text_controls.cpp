@@ -87,10 +87,6 @@ std::string TextBox::SelText() const {
   return Text().substr(sel_start_, sel_length_);
 }
 
-void TextBox::SetSelText(std::string_view text) {
-  ReplaceSelection(text);
-}
-
 void TextBox::SelectAll() {
   sel_start_ = anchor_ = 0;
   sel_length_ = Len(Text());

@@ -38,8 +38,6 @@ class TextBox : public Control {
   int SelLength() const { return sel_length_; }
   void SetSelLength(int length);  // clamped to the text after SelStart
   std::string SelText() const;
-  // Replaces the selection (by code: MaxLength does not apply); runs OnChange.
-  void SetSelText(std::string_view text);
   void SelectAll();
   int MaxLength() const { return max_length_; }
   void SetMaxLength(int length);  // 0: no limit

@@ -667,7 +667,7 @@ TEST(RowTable, RowNumberFieldIsCalculatedAndReadOnly) {
   EXPECT_EQ(table.State(), TableState::kBrowse);
   EXPECT_TRUE(log.Entries().empty());
   EXPECT_EQ(table.CellText(1, sorszam), "1");
-  EXPECT_EQ(table.CellText(3, "SORSZAM"), "3");
+  EXPECT_EQ(table.CellText(3, sorszam), "3");
   EXPECT_EQ(table.CellText(4, sorszam), "");
   table.EmptyDataSet();
   table.Append();  // a pending row on an empty table: no posted rows yet
@@ -683,13 +683,12 @@ TEST(RowTable, PaintingViewShowsPendingRowsWithoutNotifying) {
   EXPECT_EQ(table.ShownRowCount(), 3);
   EXPECT_EQ(table.RecordCount(), 2);
   EXPECT_EQ(table.Cell(1, kSzoveg), "a");
-  EXPECT_EQ(table.Cell(2, "szoveg"), "x");
+  EXPECT_EQ(table.Cell(2, kSzoveg), "x");
   EXPECT_EQ(table.Cell(3, kSzoveg), "b");
   EXPECT_EQ(table.CellText(2, subtitle_field::kSorszam), "2");
   EXPECT_EQ(table.Cell(0, kSzoveg), "");
   EXPECT_EQ(table.Cell(4, kSzoveg), "");
   EXPECT_EQ(table.Cell(1, 42), "");
-  EXPECT_EQ(table.Cell(1, "nincs"), "");
   table.Post();
   table.First();
   table.Edit();

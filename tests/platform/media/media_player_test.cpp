@@ -280,8 +280,8 @@ TEST_P(MediaPlayerTest, RefusesWhatIsNoFilmAndAnswersAsWithoutOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MediaPlayerTest, testing::Values(Backend::kMpv, Backend::kFake),
-                         [](const testing::TestParamInfo<Backend>& info) {
-                           return info.param == Backend::kMpv ? "Mpv" : "Fake";
+                         [](const testing::TestParamInfo<Backend>& param_info) {
+                           return param_info.param == Backend::kMpv ? "Mpv" : "Fake";
                          });
 
 // Every setting the program embeds the player with is one libmpv takes (a wrong one would

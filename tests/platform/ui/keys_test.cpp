@@ -235,8 +235,7 @@ TEST(KeyDispatch, Table) {
          w.form.Edit1.OnKeyDown = nullptr;
          w.form.Edit1.OnKeyUp = nullptr;
          w.drv.Type("abcdef");
-         w.form.Edit1.SetSelStart(3);
-         w.form.Edit1.SetSelText("xy");
+         w.form.Edit1.SetText("abcxy");
        },
        "", "abcxy"},
       {"pasting goes through OnKeyPress character by character",

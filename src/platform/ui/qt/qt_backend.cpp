@@ -288,8 +288,6 @@ class FormPeer : public Peer {
       window_->show();
   }
 
-  const FrameMetrics& UsedFrame() const { return used_frame_; }
-
   // From the showing of the window until it is first exposed the window manager places it;
   // a move it makes meanwhile is not the user's.
   bool placing = false;
