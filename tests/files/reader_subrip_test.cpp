@@ -351,14 +351,14 @@ TEST(SubRipReader, BlocksWithoutNumbers) {
        Concat({no_number(1, "00:00:01.000 --> 00:00:02.000"),
                no_number(2, "00:00:03.000 --> 00:00:04.000")})},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
     ReaderRig rig;
     rig.ExpectList();
     // UTF-16LE text is SubRip of its own kind.
-    EXPECT_EQ(rig.Read(c.file), c.file.starts_with("\xFF\xFE") ? "3" : "2");
-    EXPECT_EQ(rig.Rows(), c.rows);
-    EXPECT_EQ(rig.ListLines(), c.list);
+    EXPECT_EQ(rig.Read(test.file), test.file.starts_with("\xFF\xFE") ? "3" : "2");
+    EXPECT_EQ(rig.Rows(), test.rows);
+    EXPECT_EQ(rig.ListLines(), test.list);
     EXPECT_EQ(rig.state().CurrentTimeBase, "Time");
     EXPECT_TRUE(rig.Messages().empty());
     EXPECT_EQ(rig.driver.Verify(), "");
