@@ -112,8 +112,6 @@ TEST(TranslationSearch, FindsTheNextRowFoldingOnlyAsciiLetters) {
     SCOPED_TRACE(std::string(c.needle) + " after " + std::to_string(c.current));
     EXPECT_EQ(rows::FindNextRow(c.current, count, text_of, c.needle), c.found);
   }
-  EXPECT_FALSE(rows::ContainsIgnoringAsciiCase("anything", ""));
-  EXPECT_TRUE(rows::ContainsIgnoringAsciiCase("ALMA fa", "a F"));
 }
 
 }  // namespace

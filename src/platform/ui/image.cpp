@@ -2,8 +2,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include <jpeglib.h>
 
@@ -79,23 +77,6 @@ std::optional<Picture> DecodeJpeg(std::span<const std::uint8_t> bytes, std::stri
     return std::nullopt;
   }
   return picture;
-}
-
-std::optional<Picture> LoadJpegFile(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error != nullptr)
-      *error = "cannot open the file";
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    if (error != nullptr)
-      *error = "cannot read the file";
-    return std::nullopt;
-  }
-  return DecodeJpeg(bytes, error);
 }
 
 Image::Image(Control& parent, std::string name, Rect bounds)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,8 +24,6 @@ struct Picture {
 // not a JPEG image the library can read. Never reads outside `bytes`.
 std::optional<Picture> DecodeJpeg(std::span<const std::uint8_t> bytes,
                                   std::string* error = nullptr);
-std::optional<Picture> LoadJpegFile(const std::filesystem::path& path,
-                                    std::string* error = nullptr);
 
 class Image : public Control {
  public:

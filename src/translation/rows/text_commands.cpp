@@ -72,12 +72,6 @@ std::optional<std::string> WithLineSeparator(std::string_view text) {
   return result;
 }
 
-bool ContainsIgnoringAsciiCase(std::string_view text, std::string_view needle) {
-  if (needle.empty())
-    return false;
-  return text::LowerCase(text).find(text::LowerCase(needle)) != std::string::npos;
-}
-
 std::optional<int> FindNextRow(int current, int row_count,
                                const std::function<std::string_view(int row)>& text_of,
                                std::string_view needle) {

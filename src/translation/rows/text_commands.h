@@ -64,13 +64,9 @@ std::optional<std::string> WithLineSeparator(std::string_view text);
 
 // ---- Search -------------------------------------------------------------------------------------
 
-// Whether `text` holds `needle`, with A-Z folded to a-z on both sides (no other letter is
-// folded). An empty needle is never found.
-bool ContainsIgnoringAsciiCase(std::string_view text, std::string_view needle);
-
 // The first row after `current`, up to `row_count` (rows counted from 1), whose text holds
-// `needle` as ContainsIgnoringAsciiCase finds it; nullopt when none does. There is no
-// wrap-around.
+// `needle`, with A-Z folded to a-z on both sides (no other letter is folded); nullopt when none
+// does or the needle is empty. There is no wrap-around.
 std::optional<int> FindNextRow(int current, int row_count,
                                const std::function<std::string_view(int row)>& text_of,
                                std::string_view needle);

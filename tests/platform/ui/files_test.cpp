@@ -187,7 +187,6 @@ TEST(Jpeg, DecodesAPictureAndRefusesBrokenBytes) {
   std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 20);
   EXPECT_FALSE(ui::DecodeJpeg(cut).has_value());
   EXPECT_FALSE(ui::DecodeJpeg({}).has_value());
-  EXPECT_FALSE(ui::LoadJpegFile("/nonexistent/x.jpg").has_value());
 }
 
 }  // namespace
