@@ -13,6 +13,7 @@
 #include "formats/line_parsers.h"
 #include "formats/read_session.h"
 #include "formats/subtitle_kind.h"
+#include "platform/text/byte_search.h"
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
@@ -52,16 +53,7 @@ class LineSource {
 std::size_t CountLines(std::string_view bytes) {
   if (bytes.empty())
     return 0;
-  // Counted in runs short enough for a byte counter, which the compiler keeps in wide registers.
-  std::size_t count = 0;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t run = std::min<std::size_t>(bytes.size() - at, 255);
-    std::uint8_t in_run = 0;
-    for (std::size_t i = 0; i < run; ++i)
-      in_run = static_cast<std::uint8_t>(in_run + (bytes[at + i] == '\n' ? 1 : 0));
-    count += in_run;
-    at += run;
-  }
+  const std::size_t count = text::CountByte(bytes, '\n');
   return bytes.back() == '\n' ? count : count + 1;
 }
 

@@ -2,6 +2,8 @@
 // shorter block are all here.
 #include "platform/text/byte_search.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -46,6 +48,12 @@ unsigned PairsAt(const char* at, const PairLanes<N>& lanes) {
                                               _mm_cmpeq_epi8(next, lanes.second[i])));
   }
   return static_cast<unsigned>(_mm_movemask_epi8(found));
+}
+
+// The places among the sixteen from `at` where `lanes` (one byte in all sixteen lanes) stands,
+// a bit each from the lowest.
+unsigned BytesAt(const char* at, __m128i lanes) {
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Load16(at), lanes)));
 }
 
 #endif
@@ -138,6 +146,65 @@ std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const By
     default:
       return FirstPairPlace(s, from, last, pairs, any);
   }
+}
+
+std::size_t FindByte(std::string_view s, std::size_t from, char byte) {
+  if (from >= s.size())
+    return std::string_view::npos;
+  const char* const begin = s.data();
+  std::size_t at = from;
+#if defined(__SSE2__)
+  // Four blocks in place; a longer line goes on in the library's search. The places the blocks
+  // leave at the end are looked at in the last sixteen places, less those looked at already.
+  constexpr std::size_t kBlocksInPlace = 4;
+  if (s.size() - from >= 16) {
+    const __m128i lanes = _mm_set1_epi8(byte);
+    for (std::size_t block = 0; at + 16 <= s.size(); at += 16, ++block) {
+      if (block == kBlocksInPlace) {
+        const void* const found = std::memchr(begin + at, byte, s.size() - at);
+        return found == nullptr ? std::string_view::npos
+                                : static_cast<std::size_t>(static_cast<const char*>(found) - begin);
+      }
+      if (const unsigned places = BytesAt(begin + at, lanes); places != 0)
+        return at + static_cast<std::size_t>(__builtin_ctz(places));
+    }
+    if (at == s.size())
+      return std::string_view::npos;
+    const std::size_t block = s.size() - 16;
+    const unsigned places = BytesAt(begin + block, lanes) & (~0u << (at - block));
+    return places == 0 ? std::string_view::npos
+                       : block + static_cast<std::size_t>(__builtin_ctz(places));
+  }
+#endif
+  for (; at < s.size(); ++at) {
+    if (begin[at] == byte)
+      return at;
+  }
+  return std::string_view::npos;
+}
+
+std::size_t CountByte(std::string_view s, char byte) {
+  const char* const begin = s.data();
+  std::size_t count = 0;
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  // Each lane counts in a byte of its own: at most 255 blocks before the counts are added up.
+  const __m128i lanes = _mm_set1_epi8(byte);
+  while (s.size() - at >= 16) {
+    const std::size_t blocks = std::min<std::size_t>((s.size() - at) / 16, 255);
+    __m128i counts = _mm_setzero_si128();
+    for (std::size_t i = 0; i < blocks; ++i, at += 16)
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(Load16(begin + at), lanes));
+    // The sixteen counts summed in two halves.
+    std::uint64_t halves[2];
+    const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+    std::memcpy(halves, &sums, sizeof halves);
+    count += halves[0] + halves[1];
+  }
+#endif
+  for (; at < s.size(); ++at)
+    count += begin[at] == byte ? 1 : 0;
+  return count;
 }
 
 }  // namespace text

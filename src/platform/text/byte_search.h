@@ -25,4 +25,12 @@ std::size_t FindPattern(std::string_view s, std::string_view pattern, std::size_
 // The same as the least of s.find(pair, from) over the pairs.
 std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const BytePair> pairs);
 
+// The first place at or after `from` where `byte` stands in `s`; npos when there is none.
+// The same as s.find(byte, from). Made for short lines, where a library call costs more than
+// the search: their first bytes are looked at in place, the library's search takes the rest.
+std::size_t FindByte(std::string_view s, std::size_t from, char byte);
+
+// How many times `byte` stands in `s`: the same as std::count(s.begin(), s.end(), byte).
+std::size_t CountByte(std::string_view s, char byte);
+
 }  // namespace text

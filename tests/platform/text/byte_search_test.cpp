@@ -126,6 +126,57 @@ TEST(ByteSearch, FindAnyPairAtEveryPlaceOfEveryLength) {
   }
 }
 
+// A line end at every place of lines of every length up to past the blocks looked at in place
+// (the library's search takes the rest), searched from every place, with an accented filler; a
+// second one nearer the end.
+TEST(ByteSearch, FindByteAtEveryPlaceOfEveryLength) {
+  for (const char sought : {'\n', '\xfb'}) {
+    for (const char filler : kFillers) {
+      for (std::size_t length = 0; length <= 100; ++length) {
+        const std::string empty(length, filler);
+        for (std::size_t at = 0; at <= length; ++at) {
+          std::string s = empty;
+          if (at < length)
+            s[at] = sought;
+          if (at + 3 < length)
+            s[length - 1] = sought;
+          for (std::size_t from = 0; from <= length + 1; ++from) {
+            ASSERT_EQ(text::FindByte(s, from, sought), std::string_view(s).find(sought, from))
+                << "in '" << s << "' (" << length << ") from " << from;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Counts over texts of every length around the sixteen-byte blocks and around 255 blocks (where
+// the counts of each lane are added up), the byte everywhere, nowhere, or in every third place.
+TEST(ByteSearch, CountByteAsStdCount) {
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 0; length <= kLongest; ++length)
+    lengths.push_back(length);
+  for (const std::size_t length : {255 * 16 - 1, 255 * 16, 255 * 16 + 17, 3 * 255 * 16 + 5})
+    lengths.push_back(length);
+  for (const std::size_t length : lengths) {
+    for (const char filler : kFillers) {
+      const std::string none(length, filler);
+      EXPECT_EQ(text::CountByte(none, '\n'), 0u) << length;
+      const std::string all(length, '\n');
+      EXPECT_EQ(text::CountByte(all, '\n'), length);
+      std::string some = none;
+      for (std::size_t at = 1; at < length; at += 3)
+        some[at] = '\n';
+      EXPECT_EQ(text::CountByte(some, '\n'),
+                static_cast<std::size_t>(std::count(some.begin(), some.end(), '\n')))
+          << length;
+      EXPECT_EQ(text::CountByte(some, filler),
+                static_cast<std::size_t>(std::count(some.begin(), some.end(), filler)))
+          << length;
+    }
+  }
+}
+
 // Texts of a few bytes that make many near misses: each search against the plain one.
 TEST(ByteSearch, SeededRandomTexts) {
   std::mt19937 random(35);
@@ -143,6 +194,10 @@ TEST(ByteSearch, SeededRandomTexts) {
                                          {alphabet[letter(random)], alphabet[letter(random)]}};
     ExpectPatternFromEveryPlace(s, pattern);
     ExpectPairsFromEveryPlace(s, pairs);
+    for (std::size_t from = 0; from <= s.size() + 1; ++from)
+      ASSERT_EQ(text::FindByte(s, from, pattern[0]), std::string_view(s).find(pattern[0], from));
+    EXPECT_EQ(text::CountByte(s, pattern[0]),
+              static_cast<std::size_t>(std::count(s.begin(), s.end(), pattern[0])));
   }
 }
 
