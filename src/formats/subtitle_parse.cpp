@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -25,19 +24,20 @@ namespace {
 // a last line without a line end is a line, an empty text has none. Past the end a read gives "".
 class LineSource {
  public:
-  explicit LineSource(std::string_view bytes) : bytes_(bytes) {}
+  explicit LineSource(std::string_view bytes) : bytes_(bytes), line_ends_(bytes, '\n') {}
   bool AtEnd() const { return next_ >= bytes_.size(); }
   std::string_view Next() {
     if (AtEnd())
       return {};
     const char* const begin = bytes_.data() + next_;
     const std::size_t left = bytes_.size() - next_;
-    const auto* const found = static_cast<const char*>(std::memchr(begin, '\n', left));
-    if (found == nullptr) {
+    // Most lines are short: they are found many at a time, not by a search each.
+    const std::size_t found = line_ends_.Next();
+    if (found == std::string_view::npos) {
       next_ = bytes_.size();
       return {begin, left};
     }
-    std::size_t length = static_cast<std::size_t>(found - begin);
+    std::size_t length = found - next_;
     next_ += length + 1;
     if (length > 0 && begin[length - 1] == '\r')
       --length;
@@ -46,6 +46,7 @@ class LineSource {
 
  private:
   std::string_view bytes_;
+  text::ByteFinder line_ends_;
   std::size_t next_ = 0;
 };
 

@@ -148,39 +148,22 @@ std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const By
   }
 }
 
-std::size_t FindByte(std::string_view s, std::size_t from, char byte) {
-  if (from >= s.size())
-    return std::string_view::npos;
-  const char* const begin = s.data();
-  std::size_t at = from;
+std::uint64_t ByteFinder::PlacesFrom(std::size_t window) const {
+  const char* const at = s_.data() + window;
+  const std::size_t size = std::min(s_.size() - window, kWindow);
+  std::uint64_t places = 0;
 #if defined(__SSE2__)
-  // Four blocks in place; a longer line goes on in the library's search. The places the blocks
-  // leave at the end are looked at in the last sixteen places, less those looked at already.
-  constexpr std::size_t kBlocksInPlace = 4;
-  if (s.size() - from >= 16) {
-    const __m128i lanes = _mm_set1_epi8(byte);
-    for (std::size_t block = 0; at + 16 <= s.size(); at += 16, ++block) {
-      if (block == kBlocksInPlace) {
-        const void* const found = std::memchr(begin + at, byte, s.size() - at);
-        return found == nullptr ? std::string_view::npos
-                                : static_cast<std::size_t>(static_cast<const char*>(found) - begin);
-      }
-      if (const unsigned places = BytesAt(begin + at, lanes); places != 0)
-        return at + static_cast<std::size_t>(__builtin_ctz(places));
-    }
-    if (at == s.size())
-      return std::string_view::npos;
-    const std::size_t block = s.size() - 16;
-    const unsigned places = BytesAt(begin + block, lanes) & (~0u << (at - block));
-    return places == 0 ? std::string_view::npos
-                       : block + static_cast<std::size_t>(__builtin_ctz(places));
+  if (size == kWindow) {
+    static_assert(kWindow == 64);
+    const __m128i lanes = _mm_set1_epi8(byte_);
+    return std::uint64_t{BytesAt(at, lanes)} | std::uint64_t{BytesAt(at + 16, lanes)} << 16 |
+           std::uint64_t{BytesAt(at + 32, lanes)} << 32 |
+           std::uint64_t{BytesAt(at + 48, lanes)} << 48;
   }
 #endif
-  for (; at < s.size(); ++at) {
-    if (begin[at] == byte)
-      return at;
-  }
-  return std::string_view::npos;
+  for (std::size_t i = 0; i < size; ++i)
+    places |= std::uint64_t{at[i] == byte_} << i;
+  return places;
 }
 
 std::size_t CountByte(std::string_view s, char byte) {

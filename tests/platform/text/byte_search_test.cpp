@@ -126,25 +126,37 @@ TEST(ByteSearch, FindAnyPairAtEveryPlaceOfEveryLength) {
   }
 }
 
-// A line end at every place of lines of every length up to past the blocks looked at in place
-// (the library's search takes the rest), searched from every place, with an accented filler; a
-// second one nearer the end.
-TEST(ByteSearch, FindByteAtEveryPlaceOfEveryLength) {
-  for (const char sought : {'\n', '\xfb'}) {
-    for (const char filler : kFillers) {
-      for (std::size_t length = 0; length <= 100; ++length) {
-        const std::string empty(length, filler);
-        for (std::size_t at = 0; at <= length; ++at) {
-          std::string s = empty;
-          if (at < length)
-            s[at] = sought;
-          if (at + 3 < length)
-            s[length - 1] = sought;
-          for (std::size_t from = 0; from <= length + 1; ++from) {
-            ASSERT_EQ(text::FindByte(s, from, sought), std::string_view(s).find(sought, from))
-                << "in '" << s << "' (" << length << ") from " << from;
-          }
-        }
+// Every place ByteFinder gives, then npos (twice), against repeated plain searches.
+void ExpectFinderPlaces(const std::string& s, char byte) {
+  text::ByteFinder finder(s, byte);
+  for (std::size_t from = 0;; ++from) {
+    const std::size_t expected = std::string_view(s).find(byte, from);
+    ASSERT_EQ(finder.Next(), expected) << "in '" << s << "' (" << s.size() << ") from " << from;
+    if (expected == npos)
+      break;
+    from = expected;
+  }
+  EXPECT_EQ(finder.Next(), npos);
+}
+
+// Texts of every length over the 64-place windows and the last, shorter one: the byte at each
+// place alone, at each place with another at both ends, and nearly everywhere.
+TEST(ByteSearch, ByteFinderGivesEveryPlace) {
+  for (const char filler : kFillers) {
+    for (std::size_t length = 0; length <= 200; ++length) {
+      const std::string empty(length, filler);
+      ExpectFinderPlaces(empty, '\n');
+      std::string every = std::string(length, '\n');
+      for (std::size_t at = 0; at < length; ++at) {
+        std::string s = empty;
+        s[at] = '\n';
+        ExpectFinderPlaces(s, '\n');
+        s.front() = '\n';
+        s.back() = '\n';
+        ExpectFinderPlaces(s, '\n');
+        every[at] = filler;
+        ExpectFinderPlaces(every, '\n');
+        every[at] = '\n';
       }
     }
   }
@@ -194,8 +206,7 @@ TEST(ByteSearch, SeededRandomTexts) {
                                          {alphabet[letter(random)], alphabet[letter(random)]}};
     ExpectPatternFromEveryPlace(s, pattern);
     ExpectPairsFromEveryPlace(s, pairs);
-    for (std::size_t from = 0; from <= s.size() + 1; ++from)
-      ASSERT_EQ(text::FindByte(s, from, pattern[0]), std::string_view(s).find(pattern[0], from));
+    ExpectFinderPlaces(s, pattern[0]);
     EXPECT_EQ(text::CountByte(s, pattern[0]),
               static_cast<std::size_t>(std::count(s.begin(), s.end(), pattern[0])));
   }
