@@ -109,10 +109,8 @@ void AddUtf8Notice(ReadSession& session) {
 // The entries of what decoding changed in a line, once the line was read. The row it went to is
 // the current row then; for a second text, the row that was current before it (a frame-based
 // line moves on to the next row).
-void NoteDecodedLine(ReadSession& session, LineSubstitutions& notes, std::string_view line,
-                     int row_before) {
-  if (notes.empty() || line.data() == nullptr)
-    return;
+void NoteLineSubstitutions(ReadSession& session, LineSubstitutions& notes, std::string_view line,
+                           int row_before) {
   const std::span<const text::Substitution> in_line = notes.In(line);
   if (in_line.empty())
     return;
@@ -122,6 +120,21 @@ void NoteDecodedLine(ReadSession& session, LineSubstitutions& notes, std::string
        SubstitutionEntries(line, notes.OffsetOf(line), in_line, text::IntToStr(row))) {
     session.result.entries.push_back(entry);
   }
+}
+
+// As NoteLineSubstitutions, for every line read: most files needed no decoding, and their lines
+// cost a test.
+void NoteDecodedLine(ReadSession& session, LineSubstitutions& notes, std::string_view line,
+                     int row_before) {
+  if (notes.empty() || line.data() == nullptr)
+    return;
+  NoteLineSubstitutions(session, notes, line, row_before);
+}
+
+// The row current before a line, which the line's decoding entries name for a second text; only
+// looked up when there are entries to make.
+int RowBeforeLine(const ReadSession& session, const LineSubstitutions& notes) {
+  return notes.empty() ? 0 : session.CurrentRow();
 }
 
 // A line that holds nothing but blanks.
@@ -160,13 +173,13 @@ void ReadFrameBased(ReadSession& session, std::string_view kind_line, LineSource
     }
     return ParseMicroDvdLine(session, line, offset);
   };
-  const int first_row = session.CurrentRow();
+  const int first_row = RowBeforeLine(session, notes);
   bool stop = parse(kind_line);
   if (!stop)
     NoteDecodedLine(session, notes, kind_line, first_row);
   while (!stop && !source.AtEnd()) {
     const std::string_view line = source.Next();
-    const int row = session.CurrentRow();
+    const int row = RowBeforeLine(session, notes);
     if (!line.empty())
       stop = parse(line);
     if (!stop)
@@ -201,7 +214,7 @@ void ReadSubRip(ReadSession& session, std::string_view kind, std::string_view ki
          (session.CurrentRow() == session.input.row_count && context.state == '4'))) {
       break;
     }
-    const int row = session.CurrentRow();
+    const int row = RowBeforeLine(session, notes);
     ProcessSubRipLine(session, line, context);
     NoteDecodedLine(session, notes, read_line, row);
     if (std::exchange(number_missing, false) && !session.second_text) {
