@@ -39,7 +39,8 @@ bool IsNarrowSeparator(char ch) {
 // is no blank).
 bool HasBlankToDrop(std::string_view text, std::size_t start) {
   static constexpr text::BytePair kBlankPairs[] = {{' ', ' '}, {' ', ','}, {' ', '|'}, {'|', ' '}};
-  return text::FindAnyPair(text, start > 0 ? start - 1 : 0, kBlankPairs) != std::string_view::npos;
+  static const text::AnyPairSearch kBlankPairSearch(kBlankPairs);
+  return kBlankPairSearch.Find(text, start > 0 ? start - 1 : 0) != std::string_view::npos;
 }
 
 }  // namespace

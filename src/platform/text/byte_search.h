@@ -26,6 +26,27 @@ std::size_t FindPattern(std::string_view s, std::string_view pattern, std::size_
 // The same as the least of s.find(pair, from) over the pairs.
 std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const BytePair> pairs);
 
+// FindAnyPair for up to four pairs made ready once, for a search run over many texts (the
+// pairs' bytes are spread over sixteen lanes once, not at every search).
+class AnyPairSearch {
+ public:
+  static constexpr std::size_t kMostPairs = 4;
+
+  template <std::size_t N>
+  requires(N <= kMostPairs) explicit AnyPairSearch(const BytePair (&pairs)[N]) { Prepare(pairs); }
+  // The same as FindAnyPair(s, from, pairs).
+  std::size_t Find(std::string_view s, std::size_t from) const;
+
+ private:
+  void Prepare(std::span<const BytePair> pairs);
+
+  BytePair pairs_[kMostPairs] = {};
+  std::size_t count_ = 0;
+  // Each pair's first and second byte in all sixteen lanes.
+  alignas(16) char first_lanes_[kMostPairs][16] = {};
+  alignas(16) char second_lanes_[kMostPairs][16] = {};
+};
+
 // The places of one byte in a text, one after another from its start: each the same as
 // s.find(byte, from) from just after the place given before. Sixty-four places are looked at a
 // time, so that a text of many short lines costs no search of its own for each line.

@@ -1,7 +1,8 @@
-// The block searches give what their plain counterparts give: a sought pattern or pair at every
-// place of texts of every length from 0 to 40 (the block edges at 16 and 32 and the last,
-// shorter block), searched from every place, with bytes from 0x80 up in the text and in what
-// is sought, and over a few hundred seeded random texts.
+// The block searches give what their plain counterparts give (FindAnyPair also with its pairs
+// made ready once): a sought pattern or pair at every place of texts of every length from 0 to
+// 40 (the block edges at 16 and 32 and the last, shorter block), searched from every place, with
+// bytes from 0x80 up in the text and in what is sought, and over a few hundred seeded random
+// texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,10 +38,34 @@ void ExpectPatternFromEveryPlace(const std::string& s, const std::string& patter
   }
 }
 
+// The search made ready for N pairs, from every place of `s`, against the plain one.
+template <std::size_t N>
+void ExpectReadySearchFromEveryPlace(const std::string& s, std::span<const BytePair> pairs) {
+  BytePair fixed[N];
+  std::copy_n(pairs.begin(), N, fixed);
+  const text::AnyPairSearch search(fixed);
+  for (std::size_t from = 0; from <= s.size() + 1; ++from) {
+    ASSERT_EQ(search.Find(s, from), PlainFindAnyPair(s, from, pairs))
+        << "'" << s << "' (" << s.size() << ") from " << from << ", made ready";
+  }
+}
+
 void ExpectPairsFromEveryPlace(const std::string& s, std::span<const BytePair> pairs) {
   for (std::size_t from = 0; from <= s.size() + 1; ++from) {
     ASSERT_EQ(text::FindAnyPair(s, from, pairs), PlainFindAnyPair(s, from, pairs))
         << "'" << s << "' (" << s.size() << ") from " << from;
+  }
+  switch (pairs.size()) {
+    case 1:
+      return ExpectReadySearchFromEveryPlace<1>(s, pairs);
+    case 2:
+      return ExpectReadySearchFromEveryPlace<2>(s, pairs);
+    case 3:
+      return ExpectReadySearchFromEveryPlace<3>(s, pairs);
+    case 4:
+      return ExpectReadySearchFromEveryPlace<4>(s, pairs);
+    default:
+      return;
   }
 }
 
