@@ -103,9 +103,10 @@ std::size_t FirstPairPlace(std::string_view s, std::size_t from, std::size_t las
   std::size_t at = from;
 #if defined(__SSE2__)
   // Sixteen places a block; the places the blocks leave at the end are looked at in the last
-  // sixteen places, less those the blocks looked at already.
+  // sixteen places, less those the blocks looked at already (or those before `from`: a few
+  // places at the end of a longer text are looked at in one block too).
   if constexpr (N != std::dynamic_extent) {
-    if (last - from >= 15) {
+    if (last >= 15) {
       const PairLanes<N> lanes = make_lanes();
       const auto first_taken = [&](std::size_t block, unsigned places) {
         for (; places != 0; places &= places - 1) {
