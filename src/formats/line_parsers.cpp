@@ -123,6 +123,7 @@ FrameLine ParseFrameLine(std::string_view line) {
     return result;
   result.shape = FrameLineShape::kNoFrame;
   std::string value;
+  std::size_t first_close = 0;  // where the first "}" stands
   for (std::size_t i = 1; i < line.size(); ++i) {
     const char ch = line[i];
     if (ch == '{')
@@ -133,18 +134,22 @@ FrameLine ParseFrameLine(std::string_view line) {
     }
     FrameValue frame = ReadFrameValue(value);
     value.clear();
-    result.text = std::string(line.substr(i + 1));
     if (result.shape == FrameLineShape::kNoFrame) {
       result.start = std::move(frame.frame);
       result.start_read = frame.read;
       result.shape = FrameLineShape::kStartOnly;
+      first_close = i;
     } else {
       result.end = std::move(frame.frame);
       result.end_read = frame.read;
       result.shape = FrameLineShape::kStartAndEnd;
-      break;
+      result.text = std::string(line.substr(i + 1));
+      return result;
     }
   }
+  // The text is cut once, after the "}" it follows.
+  if (result.shape == FrameLineShape::kStartOnly)
+    result.text = std::string(line.substr(first_close + 1));
   return result;
 }
 
