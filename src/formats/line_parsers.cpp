@@ -60,7 +60,7 @@ std::int64_t ReadTimeLineTime(std::string_view line, std::size_t from, std::stri
   // already): the time just written is not read back.
   if (from + 12 <= line.size()) {
     const std::string_view code = line.substr(from, 12);
-    time.assign(code);
+    CopyInto(time, code);
     if (code[2] != ':')
       time[2] = ':';
     if (code[5] != ':')
