@@ -199,27 +199,26 @@ void TrimSubtitleTextFrom(std::string& text, std::size_t trimmed) {
   // Most texts need nothing.
   if (!HasBlankToDrop(text, start))
     return;
-  std::string tail;
-  tail.reserve(text.size() - start);
+  // The kept characters move down in place: what is written never passes what is read.
   const bool bar_before = start > 0 && text[start - 1] == '|';
+  std::size_t out = start;
   std::size_t i = start;
   while (i < text.size()) {
     if (text[i] != ' ') {
-      tail += text[i++];
+      text[out++] = text[i++];
       continue;
     }
     std::size_t run_end = i;
     while (run_end < text.size() && text[run_end] == ' ')
       ++run_end;
-    const bool after_bar = tail.empty() ? bar_before : tail.back() == '|';
+    const bool after_bar = out == start ? bar_before : text[out - 1] == '|';
     const bool before_mark =
         run_end < text.size() && (text[run_end] == ',' || text[run_end] == '|');
     if (!after_bar && !before_mark)
-      tail += ' ';
+      text[out++] = ' ';
     i = run_end;
   }
-  text.resize(start);
-  text += tail;
+  text.resize(out);
 }
 
 }  // namespace formats
