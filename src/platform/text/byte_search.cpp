@@ -137,49 +137,6 @@ std::size_t FirstPairPlace(std::string_view s, std::size_t from, std::size_t las
 
 }  // namespace
 
-std::size_t FindPattern(std::string_view s, std::string_view pattern, std::size_t from) {
-  if (pattern.size() == 1)
-    return s.find(pattern.front(), from);
-  if (pattern.empty())
-    return s.find(pattern, from);
-  if (s.size() < pattern.size() || from > s.size() - pattern.size())
-    return std::string_view::npos;
-  const BytePair first_two[] = {{pattern[0], pattern[1]}};
-  // Patterns are a few bytes long: their rest is compared in place.
-  const auto rest_follows = [&](std::size_t place) {
-    for (std::size_t i = 2; i < pattern.size(); ++i) {
-      if (s[place + i] != pattern[i])
-        return false;
-    }
-    return true;
-  };
-  const std::span pair(first_two);
-  return FirstPairPlace(s, from, s.size() - pattern.size(), pair, rest_follows,
-                        [&] { return Lanes(pair); });
-}
-
-std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const BytePair> pairs) {
-  if (s.size() < 2 || from > s.size() - 2)
-    return std::string_view::npos;
-  const std::size_t last = s.size() - 2;
-  const auto any = [](std::size_t) { return true; };
-  const auto find = [&](auto fixed) {
-    return FirstPairPlace(s, from, last, fixed, any, [fixed] { return Lanes(fixed); });
-  };
-  switch (pairs.size()) {
-    case 1:
-      return find(pairs.first<1>());
-    case 2:
-      return find(pairs.first<2>());
-    case 3:
-      return find(pairs.first<3>());
-    case 4:
-      return find(pairs.first<4>());
-    default:
-      return FirstPairPlace(s, from, last, pairs, any, [] { return 0; });
-  }
-}
-
 void AnyPairSearch::Prepare(std::span<const BytePair> pairs) {
   count_ = pairs.size();
   for (std::size_t i = 0; i < count_; ++i) {
@@ -259,6 +216,49 @@ std::size_t CountByte(std::string_view s, char byte) {
   for (; at < s.size(); ++at)
     count += begin[at] == byte ? 1 : 0;
   return count;
+}
+
+std::size_t FindPattern(std::string_view s, std::string_view pattern, std::size_t from) {
+  if (pattern.size() == 1)
+    return s.find(pattern.front(), from);
+  if (pattern.empty())
+    return s.find(pattern, from);
+  if (s.size() < pattern.size() || from > s.size() - pattern.size())
+    return std::string_view::npos;
+  const BytePair first_two[] = {{pattern[0], pattern[1]}};
+  // Patterns are a few bytes long: their rest is compared in place.
+  const auto rest_follows = [&](std::size_t place) {
+    for (std::size_t i = 2; i < pattern.size(); ++i) {
+      if (s[place + i] != pattern[i])
+        return false;
+    }
+    return true;
+  };
+  const std::span pair(first_two);
+  return FirstPairPlace(s, from, s.size() - pattern.size(), pair, rest_follows,
+                        [&] { return Lanes(pair); });
+}
+
+std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const BytePair> pairs) {
+  if (s.size() < 2 || from > s.size() - 2)
+    return std::string_view::npos;
+  const std::size_t last = s.size() - 2;
+  const auto any = [](std::size_t) { return true; };
+  const auto find = [&](auto fixed) {
+    return FirstPairPlace(s, from, last, fixed, any, [fixed] { return Lanes(fixed); });
+  };
+  switch (pairs.size()) {
+    case 1:
+      return find(pairs.first<1>());
+    case 2:
+      return find(pairs.first<2>());
+    case 3:
+      return find(pairs.first<3>());
+    case 4:
+      return find(pairs.first<4>());
+    default:
+      return FirstPairPlace(s, from, last, pairs, any, [] { return 0; });
+  }
 }
 
 }  // namespace text

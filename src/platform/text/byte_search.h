@@ -17,15 +17,6 @@ struct BytePair {
   char second;
 };
 
-// The first place at or after `from` where `pattern` stands in `s`; npos when there is none.
-// The same as s.find(pattern, from); a pattern of two bytes or more is looked for by its first
-// two bytes.
-std::size_t FindPattern(std::string_view s, std::string_view pattern, std::size_t from);
-
-// The first place at or after `from` where one of `pairs` stands in `s`; npos when none does.
-// The same as the least of s.find(pair, from) over the pairs.
-std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const BytePair> pairs);
-
 // FindAnyPair for up to four pairs made ready once, for a search run over many texts (the
 // pairs' bytes are spread over sixteen lanes once, not at every search).
 class AnyPairSearch {
@@ -79,5 +70,14 @@ class ByteFinder {
 
 // How many times `byte` stands in `s`: the same as std::count(s.begin(), s.end(), byte).
 std::size_t CountByte(std::string_view s, char byte);
+
+// The first place at or after `from` where `pattern` stands in `s`; npos when there is none.
+// The same as s.find(pattern, from); a pattern of two bytes or more is looked for by its first
+// two bytes.
+std::size_t FindPattern(std::string_view s, std::string_view pattern, std::size_t from);
+
+// The first place at or after `from` where one of `pairs` stands in `s`; npos when none does.
+// The same as the least of s.find(pair, from) over the pairs.
+std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const BytePair> pairs);
 
 }  // namespace text
