@@ -39,7 +39,8 @@ bool IsNarrowSeparator(char ch) {
 // is no blank).
 bool HasBlankToDrop(std::string_view text, std::size_t start) {
   static constexpr text::BytePair kBlankPairs[] = {{' ', ' '}, {' ', ','}, {' ', '|'}, {'|', ' '}};
-  return text::FindAnyPair(text, start > 0 ? start - 1 : 0, kBlankPairs) != std::string_view::npos;
+  static const text::AnyPairSearch kBlankPairSearch(kBlankPairs);
+  return kBlankPairSearch.Find(text, start > 0 ? start - 1 : 0) != std::string_view::npos;
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ std::int64_t ReadTimeLineTime(std::string_view line, std::size_t from, std::stri
   // already): the time just written is not read back.
   if (from + 12 <= line.size()) {
     const std::string_view code = line.substr(from, 12);
-    time.assign(code);
+    CopyInto(time, code);
     if (code[2] != ':')
       time[2] = ':';
     if (code[5] != ':')
@@ -122,6 +123,7 @@ FrameLine ParseFrameLine(std::string_view line) {
     return result;
   result.shape = FrameLineShape::kNoFrame;
   std::string value;
+  std::size_t first_close = 0;  // where the first "}" stands
   for (std::size_t i = 1; i < line.size(); ++i) {
     const char ch = line[i];
     if (ch == '{')
@@ -132,18 +134,22 @@ FrameLine ParseFrameLine(std::string_view line) {
     }
     FrameValue frame = ReadFrameValue(value);
     value.clear();
-    result.text = std::string(line.substr(i + 1));
     if (result.shape == FrameLineShape::kNoFrame) {
       result.start = std::move(frame.frame);
       result.start_read = frame.read;
       result.shape = FrameLineShape::kStartOnly;
+      first_close = i;
     } else {
       result.end = std::move(frame.frame);
       result.end_read = frame.read;
       result.shape = FrameLineShape::kStartAndEnd;
-      break;
+      result.text = std::string(line.substr(i + 1));
+      return result;
     }
   }
+  // The text is cut once, after the "}" it follows.
+  if (result.shape == FrameLineShape::kStartOnly)
+    result.text = std::string(line.substr(first_close + 1));
   return result;
 }
 
@@ -193,27 +199,26 @@ void TrimSubtitleTextFrom(std::string& text, std::size_t trimmed) {
   // Most texts need nothing.
   if (!HasBlankToDrop(text, start))
     return;
-  std::string tail;
-  tail.reserve(text.size() - start);
+  // The kept characters move down in place: what is written never passes what is read.
   const bool bar_before = start > 0 && text[start - 1] == '|';
+  std::size_t out = start;
   std::size_t i = start;
   while (i < text.size()) {
     if (text[i] != ' ') {
-      tail += text[i++];
+      text[out++] = text[i++];
       continue;
     }
     std::size_t run_end = i;
     while (run_end < text.size() && text[run_end] == ' ')
       ++run_end;
-    const bool after_bar = tail.empty() ? bar_before : tail.back() == '|';
+    const bool after_bar = out == start ? bar_before : text[out - 1] == '|';
     const bool before_mark =
         run_end < text.size() && (text[run_end] == ',' || text[run_end] == '|');
     if (!after_bar && !before_mark)
-      tail += ' ';
+      text[out++] = ' ';
     i = run_end;
   }
-  text.resize(start);
-  text += tail;
+  text.resize(out);
 }
 
 }  // namespace formats

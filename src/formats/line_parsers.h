@@ -87,6 +87,13 @@ std::string ReplaceBrTags(std::string_view text);
 std::string_view WithoutLeadingBreaks(std::string_view text);
 
 // ---- Row texts ---------------------------------------------------------------------------
+// `to` made `value`, which must not lie inside `to`: the same as to.assign(value), for the short
+// values a read sets for every row, without a general assign's care for a value inside `to`.
+inline void CopyInto(std::string& to, std::string_view value) {
+  to.clear();
+  to.append(value);
+}
+
 // The blank rules, applied until nothing changes (runs of blanks become one blank, and no
 // blank stays before "," or "|" or after "|"), to a text whose first `trimmed` characters
 // were already trimmed so (a text that grew since its last trim; 0 for a new text): only the

@@ -86,13 +86,13 @@ ReadRow& ReadSession::AppendRow() {
 
 void ReadSession::SetStart(std::string_view value) {
   ReadRow& row = result.rows.back();
-  row.start.assign(Cut(value, input.start_width));
+  CopyInto(row.start, Cut(value, input.start_width));
   row.start_ms = timecode::TimeCodeToMs(row.start);
 }
 
 void ReadSession::SetEnd(std::string_view value) {
   ReadRow& row = result.rows.back();
-  row.end.assign(Cut(value, input.end_width));
+  CopyInto(row.end, Cut(value, input.end_width));
   row.end_ms = timecode::TimeCodeToMs(row.end);
 }
 
@@ -111,7 +111,7 @@ void ReadSession::SetText(std::string_view value) {
     value = WithoutLeadingBreaks(value);
   ReadRow& row = result.rows.back();
   const std::string_view kept = Cut(value, input.text_width);
-  row.text.assign(kept);
+  CopyInto(row.text, kept);
   row.text_set = true;
   if (kept.size() != value.size())
     AddCutTextEntry(value.substr(kept.size()), input.text_width);
@@ -276,7 +276,7 @@ namespace {
 void RememberRowEnd(ReadSession& session) {
   if (session.CurrentRow() == 0)
     return;
-  session.prev_row_end_text = session.CurrentEnd();
+  CopyInto(session.prev_row_end_text, session.CurrentEnd());
   session.prev_row_end_ms = session.CurrentEndMs();
 }
 
@@ -345,7 +345,7 @@ void NoteTextLine(ReadSession& session, std::string_view line, SubRipContext& co
 }
 
 void SetGatheredText(SubRipContext& context, std::string_view line) {
-  context.text.assign(line);
+  CopyInto(context.text, line);
   context.trimmed = 0;
   context.last_line_number = false;
 }

@@ -98,9 +98,17 @@ bool IsSubViewerTimeLine(std::string_view line) {
 }
 
 bool IsWholeNumber(std::string_view line) {
-  // The common case, a block number, without the full parse.
+  // The common cases without the full parse: a block number, and a line of text (a number
+  // begins with a blank, a sign, "$" or a digit).
+  if (line.empty())
+    return false;
+  const char first = line.front();
+  if (!text::IsDigit(first) && first != ' ' && first != '\t' && first != '+' && first != '-' &&
+      first != '$') {
+    return false;
+  }
   constexpr std::size_t kSureDigits = 9;
-  if (!line.empty() && line.size() <= kSureDigits &&
+  if (line.size() <= kSureDigits &&
       std::all_of(line.begin(), line.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
     return true;
   }

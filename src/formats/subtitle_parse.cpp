@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "formats/line_parsers.h"
 #include "formats/read_session.h"
 #include "formats/subtitle_kind.h"
+#include "platform/text/byte_search.h"
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
@@ -24,19 +24,20 @@ namespace {
 // a last line without a line end is a line, an empty text has none. Past the end a read gives "".
 class LineSource {
  public:
-  explicit LineSource(std::string_view bytes) : bytes_(bytes) {}
+  explicit LineSource(std::string_view bytes) : bytes_(bytes), line_ends_(bytes, '\n') {}
   bool AtEnd() const { return next_ >= bytes_.size(); }
   std::string_view Next() {
     if (AtEnd())
       return {};
     const char* const begin = bytes_.data() + next_;
     const std::size_t left = bytes_.size() - next_;
-    const auto* const found = static_cast<const char*>(std::memchr(begin, '\n', left));
-    if (found == nullptr) {
+    // Most lines are short: they are found many at a time, not by a search each.
+    const std::size_t found = line_ends_.Next();
+    if (found == std::string_view::npos) {
       next_ = bytes_.size();
       return {begin, left};
     }
-    std::size_t length = static_cast<std::size_t>(found - begin);
+    std::size_t length = found - next_;
     next_ += length + 1;
     if (length > 0 && begin[length - 1] == '\r')
       --length;
@@ -45,6 +46,7 @@ class LineSource {
 
  private:
   std::string_view bytes_;
+  text::ByteFinder line_ends_;
   std::size_t next_ = 0;
 };
 
@@ -52,16 +54,7 @@ class LineSource {
 std::size_t CountLines(std::string_view bytes) {
   if (bytes.empty())
     return 0;
-  // Counted in runs short enough for a byte counter, which the compiler keeps in wide registers.
-  std::size_t count = 0;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t run = std::min<std::size_t>(bytes.size() - at, 255);
-    std::uint8_t in_run = 0;
-    for (std::size_t i = 0; i < run; ++i)
-      in_run = static_cast<std::uint8_t>(in_run + (bytes[at + i] == '\n' ? 1 : 0));
-    count += in_run;
-    at += run;
-  }
+  const std::size_t count = text::CountByte(bytes, '\n');
   return bytes.back() == '\n' ? count : count + 1;
 }
 
@@ -116,10 +109,8 @@ void AddUtf8Notice(ReadSession& session) {
 // The entries of what decoding changed in a line, once the line was read. The row it went to is
 // the current row then; for a second text, the row that was current before it (a frame-based
 // line moves on to the next row).
-void NoteDecodedLine(ReadSession& session, LineSubstitutions& notes, std::string_view line,
-                     int row_before) {
-  if (notes.empty() || line.data() == nullptr)
-    return;
+void NoteLineSubstitutions(ReadSession& session, LineSubstitutions& notes, std::string_view line,
+                           int row_before) {
   const std::span<const text::Substitution> in_line = notes.In(line);
   if (in_line.empty())
     return;
@@ -129,6 +120,21 @@ void NoteDecodedLine(ReadSession& session, LineSubstitutions& notes, std::string
        SubstitutionEntries(line, notes.OffsetOf(line), in_line, text::IntToStr(row))) {
     session.result.entries.push_back(entry);
   }
+}
+
+// As NoteLineSubstitutions, for every line read: most files needed no decoding, and their lines
+// cost a test.
+void NoteDecodedLine(ReadSession& session, LineSubstitutions& notes, std::string_view line,
+                     int row_before) {
+  if (notes.empty() || line.data() == nullptr)
+    return;
+  NoteLineSubstitutions(session, notes, line, row_before);
+}
+
+// The row current before a line, which the line's decoding entries name for a second text; only
+// looked up when there are entries to make.
+int RowBeforeLine(const ReadSession& session, const LineSubstitutions& notes) {
+  return notes.empty() ? 0 : session.CurrentRow();
 }
 
 // A line that holds nothing but blanks.
@@ -167,13 +173,13 @@ void ReadFrameBased(ReadSession& session, std::string_view kind_line, LineSource
     }
     return ParseMicroDvdLine(session, line, offset);
   };
-  const int first_row = session.CurrentRow();
+  const int first_row = RowBeforeLine(session, notes);
   bool stop = parse(kind_line);
   if (!stop)
     NoteDecodedLine(session, notes, kind_line, first_row);
   while (!stop && !source.AtEnd()) {
     const std::string_view line = source.Next();
-    const int row = session.CurrentRow();
+    const int row = RowBeforeLine(session, notes);
     if (!line.empty())
       stop = parse(line);
     if (!stop)
@@ -207,7 +213,7 @@ void ReadSubRip(ReadSession& session, std::string_view kind_line, bool from_time
       at_file_end = false;
       break;
     }
-    const int row = session.CurrentRow();
+    const int row = RowBeforeLine(session, notes);
     ProcessSubRipLine(session, line, context);
     NoteDecodedLine(session, notes, read_line, row);
     if (std::exchange(number_missing, false) && !session.second_text) {

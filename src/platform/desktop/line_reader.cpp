@@ -108,16 +108,22 @@ FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t max_byt
     return fail(FileError::kUnreadable, "the file is too large");
   }
   // The size is a hint only: files under /proc report 0, and a file may change while read.
-  result.bytes.reserve(std::min(size, max_bytes) + 1);
+  const std::size_t expected = std::min(size, max_bytes) + 1;
+  result.bytes.reserve(expected);
   AskForLargePages(result.bytes.data(), result.bytes.capacity());
-  result.bytes.resize(std::min(size, max_bytes) + 1);
+  // Up to the size, the text grows a piece at a time just before each piece is read into: the
+  // zeros a resize writes are still in the cache when the read writes over them, instead of a
+  // pass of their own over the whole file. Past it, the room doubles.
+  constexpr std::size_t kPiece = std::size_t{256} << 10;
   std::size_t filled = 0;
   for (;;) {
     if (filled == result.bytes.size()) {
       if (filled >= max_bytes + 1) {
         break;
       }
-      result.bytes.resize(std::min(max_bytes + 1, std::max<std::size_t>(filled * 2, 4096)));
+      const std::size_t room = filled < expected ? std::min(expected, filled + kPiece)
+                                                 : std::max<std::size_t>(filled * 2, 4096);
+      result.bytes.resize(std::min(max_bytes + 1, room));
     }
     const ssize_t got =
         ::read(fd.get(), result.bytes.data() + filled, result.bytes.size() - filled);

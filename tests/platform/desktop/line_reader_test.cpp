@@ -96,6 +96,23 @@ TEST(ReadFileBytes, LinesOfALargeFileAreAllThere) {
   EXPECT_EQ(lines[199999], "");
 }
 
+// The text grows a piece of 256 KiB at a time as it is read: files of sizes around a piece's
+// edges come whole.
+TEST(ReadFileBytes, FilesAroundThePiecesComeWhole) {
+  TempFolder folder;
+  constexpr std::size_t kPiece = std::size_t{256} << 10;
+  for (const std::size_t size : {kPiece - 1, kPiece, kPiece + 1, 3 * kPiece + 7}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, 'a');
+    for (std::size_t i = 0; i < size; i += 997)
+      bytes[i] = static_cast<char>('0' + i % 10);
+    WriteBytes(folder / "piece.srt", bytes);
+    const FileBytes file = ReadFileBytes(folder / "piece.srt");
+    ASSERT_TRUE(file.ok()) << file.detail;
+    EXPECT_EQ(file.bytes, bytes);
+  }
+}
+
 struct RefusedCase {
   const char* name;
   std::filesystem::path path;

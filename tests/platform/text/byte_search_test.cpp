@@ -1,7 +1,8 @@
-// The block searches give what their plain counterparts give: a sought pattern or pair at every
-// place of texts of every length from 0 to 40 (the block edges at 16 and 32 and the last,
-// shorter block), searched from every place, with bytes from 0x80 up in the text and in what
-// is sought, and over a few hundred seeded random texts.
+// The block searches give what their plain counterparts give (FindAnyPair also with its pairs
+// made ready once): a sought pattern or pair at every place of texts of every length from 0 to
+// 40 (the block edges at 16 and 32 and the last, shorter block), searched from every place, with
+// bytes from 0x80 up in the text and in what is sought, and over a few hundred seeded random
+// texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,10 +38,34 @@ void ExpectPatternFromEveryPlace(const std::string& s, const std::string& patter
   }
 }
 
+// The search made ready for N pairs, from every place of `s`, against the plain one.
+template <std::size_t N>
+void ExpectReadySearchFromEveryPlace(const std::string& s, std::span<const BytePair> pairs) {
+  BytePair fixed[N];
+  std::copy_n(pairs.begin(), N, fixed);
+  const text::AnyPairSearch search(fixed);
+  for (std::size_t from = 0; from <= s.size() + 1; ++from) {
+    ASSERT_EQ(search.Find(s, from), PlainFindAnyPair(s, from, pairs))
+        << "'" << s << "' (" << s.size() << ") from " << from << ", made ready";
+  }
+}
+
 void ExpectPairsFromEveryPlace(const std::string& s, std::span<const BytePair> pairs) {
   for (std::size_t from = 0; from <= s.size() + 1; ++from) {
     ASSERT_EQ(text::FindAnyPair(s, from, pairs), PlainFindAnyPair(s, from, pairs))
         << "'" << s << "' (" << s.size() << ") from " << from;
+  }
+  switch (pairs.size()) {
+    case 1:
+      return ExpectReadySearchFromEveryPlace<1>(s, pairs);
+    case 2:
+      return ExpectReadySearchFromEveryPlace<2>(s, pairs);
+    case 3:
+      return ExpectReadySearchFromEveryPlace<3>(s, pairs);
+    case 4:
+      return ExpectReadySearchFromEveryPlace<4>(s, pairs);
+    default:
+      return;
   }
 }
 
@@ -126,6 +151,69 @@ TEST(ByteSearch, FindAnyPairAtEveryPlaceOfEveryLength) {
   }
 }
 
+// Every place ByteFinder gives, then npos (twice), against repeated plain searches.
+void ExpectFinderPlaces(const std::string& s, char byte) {
+  text::ByteFinder finder(s, byte);
+  for (std::size_t from = 0;; ++from) {
+    const std::size_t expected = std::string_view(s).find(byte, from);
+    ASSERT_EQ(finder.Next(), expected) << "in '" << s << "' (" << s.size() << ") from " << from;
+    if (expected == npos)
+      break;
+    from = expected;
+  }
+  EXPECT_EQ(finder.Next(), npos);
+}
+
+// Texts of every length over the 64-place windows and the last, shorter one: the byte at each
+// place alone, at each place with another at both ends, and nearly everywhere.
+TEST(ByteSearch, ByteFinderGivesEveryPlace) {
+  for (const char filler : kFillers) {
+    for (std::size_t length = 0; length <= 200; ++length) {
+      const std::string empty(length, filler);
+      ExpectFinderPlaces(empty, '\n');
+      std::string every = std::string(length, '\n');
+      for (std::size_t at = 0; at < length; ++at) {
+        std::string s = empty;
+        s[at] = '\n';
+        ExpectFinderPlaces(s, '\n');
+        s.front() = '\n';
+        s.back() = '\n';
+        ExpectFinderPlaces(s, '\n');
+        every[at] = filler;
+        ExpectFinderPlaces(every, '\n');
+        every[at] = '\n';
+      }
+    }
+  }
+}
+
+// Counts over texts of every length around the sixteen-byte blocks and around 255 blocks (where
+// the counts of each lane are added up), the byte everywhere, nowhere, or in every third place.
+TEST(ByteSearch, CountByteAsStdCount) {
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 0; length <= kLongest; ++length)
+    lengths.push_back(length);
+  for (const std::size_t length : {255 * 16 - 1, 255 * 16, 255 * 16 + 17, 3 * 255 * 16 + 5})
+    lengths.push_back(length);
+  for (const std::size_t length : lengths) {
+    for (const char filler : kFillers) {
+      const std::string none(length, filler);
+      EXPECT_EQ(text::CountByte(none, '\n'), 0u) << length;
+      const std::string all(length, '\n');
+      EXPECT_EQ(text::CountByte(all, '\n'), length);
+      std::string some = none;
+      for (std::size_t at = 1; at < length; at += 3)
+        some[at] = '\n';
+      EXPECT_EQ(text::CountByte(some, '\n'),
+                static_cast<std::size_t>(std::count(some.begin(), some.end(), '\n')))
+          << length;
+      EXPECT_EQ(text::CountByte(some, filler),
+                static_cast<std::size_t>(std::count(some.begin(), some.end(), filler)))
+          << length;
+    }
+  }
+}
+
 // Texts of a few bytes that make many near misses: each search against the plain one.
 TEST(ByteSearch, SeededRandomTexts) {
   std::mt19937 random(35);
@@ -143,6 +231,9 @@ TEST(ByteSearch, SeededRandomTexts) {
                                          {alphabet[letter(random)], alphabet[letter(random)]}};
     ExpectPatternFromEveryPlace(s, pattern);
     ExpectPairsFromEveryPlace(s, pairs);
+    ExpectFinderPlaces(s, pattern[0]);
+    EXPECT_EQ(text::CountByte(s, pattern[0]),
+              static_cast<std::size_t>(std::count(s.begin(), s.end(), pattern[0])));
   }
 }
 
