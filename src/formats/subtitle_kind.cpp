@@ -117,6 +117,10 @@ bool IsWholeNumber(std::string_view line) {
 
 bool IsBlockNumber(std::string_view line) {
   const auto is_blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+  const auto is_digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  // Most lines asked are text: the first byte settles them.
+  if (line.empty() || !(is_digit(line.front()) || is_blank(line.front())))
+    return false;
   while (!line.empty() && is_blank(line.back()))
     line.remove_suffix(1);
   while (!line.empty() && is_blank(line.front()))
@@ -126,7 +130,7 @@ bool IsBlockNumber(std::string_view line) {
     return false;
   std::int64_t number = 0;
   for (const char ch : line) {
-    if (ch < '0' || ch > '9')
+    if (!is_digit(ch))
       return false;
     number = number * 10 + (ch - '0');
   }
