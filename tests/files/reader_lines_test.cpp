@@ -8,6 +8,7 @@
 #include "files/reader.h"
 #include "formats/line_parsers.h"
 #include "formats/subtitle_kind.h"
+#include "support/utf16.h"
 #include "timecode/timecode.h"
 
 namespace files {
@@ -28,6 +29,8 @@ using formats::ReplaceBrTags;
 using formats::TimeLineTimes;
 using formats::TrimSubtitleTextFrom;
 namespace {
+
+using test_support::Utf16Le;
 
 using namespace std::string_literals;
 
@@ -55,16 +58,6 @@ bool TrimSubtitleText(std::string& text) {
   changed = DropFirstBlank(text, " |", 0) || changed;
   changed = DropFirstBlank(text, "| ", 1) || changed;
   return changed;
-}
-
-// ASCII text as UTF-16LE bytes.
-std::string Utf16Le(std::string_view ascii) {
-  std::string bytes;
-  for (const char ch : ascii) {
-    bytes += ch;
-    bytes += '\0';
-  }
-  return bytes;
 }
 
 TEST(SubtitleKind, OneLine) {

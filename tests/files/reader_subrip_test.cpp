@@ -7,9 +7,12 @@
 #include "files/kereses.h"
 #include "files/reader.h"
 #include "files/reader_rig.h"
+#include "support/utf16.h"
 
 namespace files::testing {
 namespace {
+
+using test_support::Utf16Le;
 
 constexpr const char* kTimeA = "00:00:01,000 --> 00:00:02,000";
 constexpr const char* kTimeB = "00:00:03,000 --> 00:00:04,000";
@@ -26,16 +29,6 @@ std::string Lines(std::initializer_list<std::string> lines) {
   for (const std::string& line : lines)
     file += line + "\r\n";
   return file;
-}
-
-// ASCII text as UTF-16LE bytes.
-std::string Utf16Le(std::string_view ascii) {
-  std::string bytes;
-  for (const char ch : ascii) {
-    bytes += ch;
-    bytes += '\0';
-  }
-  return bytes;
 }
 
 TEST(SubRipReader, RowsAndRepairs) {

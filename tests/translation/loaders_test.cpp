@@ -14,10 +14,13 @@
 #include "shell/hibaki.h"
 #include "shell/kiszoveg.h"
 #include "shell/rig.h"
+#include "support/utf16.h"
 #include "translation/ford_elott.h"
 #include "translation/forditas.h"
 
 namespace {
+
+using test_support::Utf16LeFile;
 
 using desktop_test::TempFolder;
 using desktop_test::WriteBytes;
@@ -29,15 +32,6 @@ constexpr std::string_view kSubRip =
 constexpr std::string_view kStopped = "1\n00:00:01,000 --> 00:00:02,000\nA\n\n12a\n3\n";
 constexpr std::string_view kFrames = "{100}{250}Hello|World\n{300}{400}Bye\n";
 constexpr std::string_view kNoKind = "hello\nworld\n";
-
-std::string Utf16Le(std::string_view ascii) {
-  std::string bytes = "\xFF\xFE";
-  for (char c : ascii) {
-    bytes += c;
-    bytes += '\0';
-  }
-  return bytes;
-}
 
 struct Workspace : shell::testing::Rig {
   Workspace() {
@@ -119,7 +113,7 @@ TEST(TranslationLoaders, HowAReadEndsDecidesTheSideControlsModeAndPathBoxes) {
        "\xEF\xBB\xBF" + std::string(kSubRip), 4, "Time", true, true, false, false, true},
       {"source stopped", &TForditas::LoadSourceSubtitle, std::string(kStopped), 1, "Time", true,
        true, true, true},
-      {"source UTF-16", &TForditas::LoadSourceSubtitle, Utf16Le(kSubRip), 4, "Time", true, true,
+      {"source UTF-16", &TForditas::LoadSourceSubtitle, Utf16LeFile(kSubRip), 4, "Time", true, true,
        false, false, true},
       {"source of no kind", &TForditas::LoadSourceSubtitle, std::string(kNoKind), 0, "", false,
        false, false, true},
@@ -127,8 +121,8 @@ TEST(TranslationLoaders, HowAReadEndsDecidesTheSideControlsModeAndPathBoxes) {
        true, false, false},
       {"translation stopped", &TForditas::LoadTranslated, std::string(kStopped), 1, "Time", true,
        true, true, true},
-      {"translation UTF-16", &TForditas::LoadTranslated, Utf16Le(kSubRip), 4, "Time", true, true,
-       false, false, true},
+      {"translation UTF-16", &TForditas::LoadTranslated, Utf16LeFile(kSubRip), 4, "Time", true,
+       true, false, false, true},
       {"translation of no kind", &TForditas::LoadTranslated, std::string(kNoKind), 0, "", false,
        false, false, true},
   };
@@ -165,7 +159,7 @@ TEST(TranslationLoaders, ASubViewerFileInUtf16IsDecodedAndRead) {
   Workspace w;
   w.AnswerList();
   w.Load(&translation::TForditas::LoadTranslated,
-         w.Write("t.txt", Utf16Le("00:00:01.50,00:00:03.00\r\nOne[br]Two\r\n\r\n\r\n")));
+         w.Write("t.txt", Utf16LeFile("00:00:01.50,00:00:03.00\r\nOne[br]Two\r\n\r\n\r\n")));
   EXPECT_EQ(Workspace::Rows(w.window().cdsF),
             (std::vector<std::string>{"00:00:01,500|00:00:03,000|One|Two"}));
 }

@@ -9,9 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "support/utf16.h"
 #include "translation/row_print.h"
 
 namespace {
+
+using test_support::Utf16LeFile;
 
 using translation::rows::PairCount;
 using translation::rows::ReadEnd;
@@ -20,15 +23,6 @@ using translation::rows::ReadSideBytes;
 using translation::rows::Row;
 using translation::rows::SideEncoding;
 using translation::rows::SideRead;
-
-std::string Utf16Le(std::string_view ascii) {
-  std::string bytes = "\xFF\xFE";
-  for (char c : ascii) {
-    bytes += c;
-    bytes += '\0';
-  }
-  return bytes;
-}
 
 std::string Utf16Be(std::u16string_view text) {
   std::string bytes = "\xFE\xFF";
@@ -79,9 +73,9 @@ TEST(TranslationSideRead, TheBytesAreDecodedAndTheirKindLineChoosesTheParser) {
        SideEncoding::kUtf8,
        "Frame",
        {{"1", "2", "\xE9rt\xE9k"}}},
-      {"UTF-16LE SubRip", Utf16Le(kSubRip), false, SideEncoding::kUtf16, "Time", kSubRipRows},
+      {"UTF-16LE SubRip", Utf16LeFile(kSubRip), false, SideEncoding::kUtf16, "Time", kSubRipRows},
       {"UTF-16LE SubViewer",
-       Utf16Le("00:00:01.50,00:00:03.00\r\nOne[br]Two\r\n\r\n"),
+       Utf16LeFile("00:00:01.50,00:00:03.00\r\nOne[br]Two\r\n\r\n"),
        false,
        SideEncoding::kUtf16,
        "Time",
@@ -116,7 +110,7 @@ TEST(TranslationSideRead, TheBytesAreDecodedAndTheirKindLineChoosesTheParser) {
       {"no kind", "hello\nworld\n", true, SideEncoding::kWindows1250, "", {}},
       {"an empty file", "", true, SideEncoding::kWindows1250, "", {}},
       {"UTF-16LE text without a kind",
-       Utf16Le("hello\r\nworld\r\n"),
+       Utf16LeFile("hello\r\nworld\r\n"),
        true,
        SideEncoding::kUtf16,
        "",
@@ -152,7 +146,7 @@ TEST(TranslationSideRead, AFirstEntryWithoutItsNumberIsReadFromItsTimeLine) {
   const std::vector<Case> cases = {
       {"no number before the first time line", std::string(kNoNumber)},
       {"blank lines before it", "\r\n\r\n" + std::string(kNoNumber)},
-      {"in UTF-16LE", Utf16Le(kNoNumber)},
+      {"in UTF-16LE", Utf16LeFile(kNoNumber)},
       {"a first number with blanks after it", "1 \t\r\n" + std::string(kNoNumber)},
       {"-3 before the first time line is no number", "-3\r\n" + std::string(kNoNumber)},
       {"$5 before the first time line is no number", "$5\r\n" + std::string(kNoNumber)},
@@ -224,7 +218,7 @@ TEST(TranslationSideRead, TheReportNamesADecodedTextAndEveryCut) {
        {"", bangs, "Ez a felirat UTF-8-as file-ból lett betöltve!!!", "Kérem mentse el a file-t!",
         "Mentéskor Windows-1250-es kódolású lesz!", bangs}},
       {"UTF-16",
-       Utf16Le(kSubRip),
+       Utf16LeFile(kSubRip),
        {"", bangs, "Ez a felirat Unicode-os file-ból lett betöltve!!!", "Kérem mentse el a file-t!",
         bangs}},
       {"a cut text",
