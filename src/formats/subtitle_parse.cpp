@@ -158,19 +158,28 @@ void AddSkippedTextEntry(ReadSession& session, std::string_view text) {
 
 void ReadFrameBased(ReadSession& session, std::string_view kind_line, LineSource& source,
                     ReadGauge& gauge, LineSubstitutions& notes) {
-  // A join's part moves by the offset its first row gives.
-  bool offset_pending = session.input.join && !session.second_text;
-  const std::int64_t typed_start =
-      offset_pending ? timecode::ParseFrameNumber(session.input.join_start).value_or(0) : 0;
+  // A join's part moves by the offset of the first row that has a start frame; the lines are
+  // looked at ahead, so that rows before it (an end and no start) move too.
   std::int64_t offset = 0;
-  const auto parse = [&](std::string_view line) {
-    if (offset_pending) {
-      const FrameJoinOffset join = ComputeFrameJoinOffset(line, typed_start);
-      if (join.stop)
-        return true;
-      offset_pending = !join.done;
-      offset = join.offset;
+  if (session.input.join && !session.second_text) {
+    const std::int64_t typed_start =
+        timecode::ParseFrameNumber(session.input.join_start).value_or(0);
+    LineSource ahead = source;
+    for (std::string_view line = kind_line;; line = ahead.Next()) {
+      if (!line.empty()) {
+        const FrameJoinOffset join = ComputeFrameJoinOffset(line, typed_start);
+        if (join.stop)
+          break;
+        if (join.done) {
+          offset = join.offset;
+          break;
+        }
+      }
+      if (ahead.AtEnd())
+        break;
     }
+  }
+  const auto parse = [&](std::string_view line) {
     return ParseMicroDvdLine(session, line, offset);
   };
   const int first_row = RowBeforeLine(session, notes);

@@ -472,19 +472,25 @@ TEST(JoinRead, SecondPartKeepsCountersAndListAndMovesTimes) {
 TEST(JoinRead, FramePartMovesByTheOffsetEitherWay) {
   struct Case {
     std::string typed;
+    std::string file;
     std::vector<Row> part2;
   };
+  const std::string file = "{5}{15}b\n{20}{30}c\n";
   const std::vector<Case> cases = {
-      {"100", {{"100", "110", "b"}, {"115", "125", "c"}}},
-      {"3", {{"3", "13", "b"}, {"18", "28", "c"}}},
-      {"5", {{"5", "15", "b"}, {"20", "30", "c"}}},
+      {"100", file, {{"100", "110", "b"}, {"115", "125", "c"}}},
+      {"3", file, {{"3", "13", "b"}, {"18", "28", "c"}}},
+      {"5", file, {{"5", "15", "b"}, {"20", "30", "c"}}},
+      // Rows before the first start frame move by the offset it gives.
+      {"100", "{}{12}x\n" + file, {{"", "107", "x"}, {"100", "110", "b"}, {"115", "125", "c"}}},
   };
   for (const Case& c : cases) {
     ReaderRig rig;
     rig.Read("{1}{4}a\n");
+    if (c.file.starts_with("{}"))
+      rig.ExpectList();
     rig.program.Ertek2cd->Edit2.SetText(c.typed);
     rig.state().TextSlot = shell::text_slot::kMain;
-    EXPECT_EQ(ReadSubtitleFile(rig.program, rig.Write("{5}{15}b\n{20}{30}c\n", "p2.sub"), 1), "1");
+    EXPECT_EQ(ReadSubtitleFile(rig.program, rig.Write(c.file, "p2.sub"), 1), "1");
     std::vector<Row> expected = {{"1", "4", "a"}};
     expected.insert(expected.end(), c.part2.begin(), c.part2.end());
     EXPECT_EQ(rig.Rows(), expected) << c.typed;
