@@ -117,9 +117,8 @@ bool IsWholeNumber(std::string_view line) {
 
 bool IsBlockNumber(std::string_view line) {
   const auto is_blank = [](char ch) { return ch == ' ' || ch == '\t'; };
-  const auto is_digit = [](char ch) { return ch >= '0' && ch <= '9'; };
   // Most lines asked are text: the first byte settles them.
-  if (line.empty() || !(is_digit(line.front()) || is_blank(line.front())))
+  if (line.empty() || !(text::IsDigit(line.front()) || is_blank(line.front())))
     return false;
   while (!line.empty() && is_blank(line.back()))
     line.remove_suffix(1);
@@ -130,7 +129,7 @@ bool IsBlockNumber(std::string_view line) {
     return false;
   std::int64_t number = 0;
   for (const char ch : line) {
-    if (!is_digit(ch))
+    if (!text::IsDigit(ch))
       return false;
     number = number * 10 + (ch - '0');
   }
@@ -169,14 +168,6 @@ std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes) {
   return DecodeUtf8Text(without_bom);
 }
 
-text::DecodedText DecodeUtf16LeText(std::string_view bytes) {
-  return DecodeUtf16(bytes, false);
-}
-
-std::string DecodeUtf16Le(std::string_view bytes) {
-  return DecodeUtf16LeText(bytes).text;
-}
-
 void EndLinesForReading(text::DecodedText& decoded) {
   std::string& s = decoded.text;
   const std::size_t first = text::FindCrWithoutLf(s, 0);
@@ -187,7 +178,7 @@ void EndLinesForReading(text::DecodedText& decoded) {
   std::size_t lone = 0;
   for (std::size_t at = first; at != std::string::npos; at = text::FindCrWithoutLf(s, at + 1))
     lone += ends_alone(at) ? 1 : 0;
-  const auto lf = static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n'));
+  const std::size_t lf = text::CountByte(s, '\n');
   const char lone_cr = lone > lf ? '\n' : '|';
   // Rewritten in place from the first such CR; the text only gets shorter.
   std::vector<text::Substitution>& substitutions = decoded.substitutions;

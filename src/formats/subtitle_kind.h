@@ -34,8 +34,9 @@ std::string ClassifySubtitleLine(std::string_view line);
 
 // The kind one line shows to the editor's reader: as ClassifySubtitleLine, except that a number
 // is a block number (IsBlockNumber: "1 ", as many files have them, is one, "-3" or "$5" is not),
-// and that a SubRip time line (of the wide form) shows the kind as a block number does: "2",
-// or "3" in UTF-16LE text (a file whose blocks have no numbers).
+// and that a SubRip time line (of the wide form) shows the kind as a block number does, "2" (a
+// file whose blocks have no numbers). SubRip read from UTF-16 or UTF-32 text is "3": the reader
+// gives that kind from the file's encoding (DecodeSubtitleBytes).
 std::string ClassifyReadLine(std::string_view line);
 
 // The time base a kind fixes: "Frame" for "1", "Time" for "2" and "3", "" for any other.
@@ -71,12 +72,6 @@ text::DecodedText DecodeUtf8Text(std::string_view bytes);
 // are read as they are.
 std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes);
 
-// UTF-16LE bytes (after the byte-order mark) as Windows-1250 text: characters as
-// text::ComposingDecoder takes them (a lone half of a surrogate pair is a character the code page
-// lacks), U+0000 and U+FEFF dropped, a last odd byte ignored. Line ends come through as they are.
-text::DecodedText DecodeUtf16LeText(std::string_view bytes);
-std::string DecodeUtf16Le(std::string_view bytes);
-
 // What a subtitle file's bytes were read as.
 enum class TextEncoding {
   kWindows1250,  // the bytes as they are
@@ -92,9 +87,11 @@ struct SubtitleText {
 };
 
 // A subtitle file's bytes as the text every reader reads, decoded before any line is looked at:
-// UTF-16 and UTF-32 with a byte-order mark (DecodeUtf16LeText; a UTF-32 value that is no
-// character is U+FFFD) and UTF-8 (DecodeIfUtf8Text) become the Windows-1250 text they hold, other
-// bytes stay as they are; then the line ends are those of EndLinesForReading.
+// UTF-16 and UTF-32 with a byte-order mark (characters as text::ComposingDecoder takes them; a
+// lone half of a UTF-16 surrogate pair is a character the code page lacks, a UTF-32 value that
+// is no character is U+FFFD, U+0000 and U+FEFF are dropped, a last incomplete unit is ignored) and
+// UTF-8 (DecodeIfUtf8Text) become the Windows-1250 text they hold, other bytes stay as they are;
+// then the line ends are those of EndLinesForReading.
 SubtitleText DecodeSubtitleBytes(std::string bytes);
 
 // The line ends of a text made LF or CR LF, decided from its lines. Where more lines end in a CR

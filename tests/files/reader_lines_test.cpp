@@ -15,7 +15,7 @@ namespace files {
 
 using formats::ClassifyReadLine;
 using formats::ClassifySubtitleLine;
-using formats::DecodeUtf16Le;
+using formats::DecodeSubtitleBytes;
 using formats::FrameLine;
 using formats::FrameLineShape;
 using formats::FrameValueRead;
@@ -214,7 +214,7 @@ TEST(Utf16Le, DecodesToWindows1250) {
        "\xE9\xF5"},  // decomposed accents are composed: é ő
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DecodeUtf16Le(c.bytes), c.text);
+    EXPECT_EQ(DecodeSubtitleBytes("\xFF\xFE" + c.bytes).decoded.text, c.text);
 }
 
 TEST(TimeLine, Shapes) {

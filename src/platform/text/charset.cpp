@@ -123,14 +123,20 @@ constexpr bool SortedByCodePoint(const decltype(kCloseLetters)& letters) {
 }
 static_assert(SortedByCodePoint(kCloseLetters), "kCloseLetters is searched by halving");
 
+// A Unicode scalar value as UTF-8.
 void AppendUtf8(char32_t cp, std::string& out) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {  // the table holds nothing beyond the Basic Multilingual Plane
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
@@ -246,18 +252,6 @@ void DecodedText::AppendRawByte(unsigned char byte) {
 
 namespace {
 
-// Any code point as UTF-8 (the caller gives only Unicode scalar values).
-void AppendUtf8Anywhere(char32_t cp, std::string& out) {
-  if (cp < 0x10000) {
-    AppendUtf8(cp, out);
-    return;
-  }
-  out += static_cast<char>(0xF0 | (cp >> 18));
-  out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-  out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-  out += static_cast<char>(0x80 | (cp & 0x3F));
-}
-
 // Below U+0300 every character stands on its own in Unicode composition: it never joins the
 // character before it.
 constexpr char32_t kFirstComposing = 0x300;
@@ -315,10 +309,10 @@ void ComposingDecoder::Flush() {
   if (std::exchange(letter_taken_, false)) {
     decoded_.text.resize(text_before_);
     decoded_.substitutions.resize(substitutions_before_);
-    AppendUtf8Anywhere(letter_, utf8_);
+    AppendUtf8(letter_, utf8_);
   }
   for (char32_t cp : waiting_)
-    AppendUtf8Anywhere(cp, utf8_);
+    AppendUtf8(cp, utf8_);
   constexpr auto kOptions = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE);
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8_.data());
   const auto size = static_cast<utf8proc_ssize_t>(utf8_.size());

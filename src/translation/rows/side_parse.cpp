@@ -1,9 +1,9 @@
 #include "translation/rows/side_parse.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "formats/line_parsers.h"
+#include "formats/subtitle_kind.h"
 #include "platform/text/text.h"
 
 namespace translation::rows {
@@ -57,7 +57,8 @@ bool IsSubViewerPairTime(std::string_view line) {
 // The line at `at` is a sequence number and the line after it a time line: an entry starts
 // there even where a text line could stand.
 bool StartsNextEntry(std::span<const std::string_view> lines, std::size_t at) {
-  return at + 1 < lines.size() && IsBlockNumberLine(lines[at]) && IsSubRipTimeLine(lines[at + 1]);
+  return at + 1 < lines.size() && formats::IsBlockNumber(lines[at]) &&
+         IsSubRipTimeLine(lines[at + 1]);
 }
 
 std::string BadNumberDetail(std::string_view line) {
@@ -98,15 +99,6 @@ bool IsSubRipTimeLine(std::string_view line) {
   auto at = [line](int pos) { return text::CharAt(line, pos); };
   return line.size() >= 26 && at(3) == ':' && at(6) == ':' && at(9) == ',' && at(14) == '-' &&
          at(15) == '-' && at(16) == '>' && at(20) == ':' && at(23) == ':' && at(26) == ',';
-}
-
-bool IsBlockNumberLine(std::string_view line) {
-  constexpr std::string_view kBlanks = " \t";
-  const std::size_t first = line.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos)
-    return false;
-  const std::string_view number = line.substr(first, line.find_last_not_of(kBlanks) + 1 - first);
-  return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& progress) {
@@ -166,7 +158,7 @@ SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& p
           state = Expect::kFirstText;
           break;
         }
-        if (!IsBlockNumberLine(line)) {
+        if (!formats::IsBlockNumber(line)) {
           Stop(parse, kSubRipStopLine1, BadNumberDetail(line), BadNumberDetail(line));
           return parse;
         }

@@ -104,8 +104,4 @@ bool IsBlankLine(std::string_view line);
 // "00:00:01,000 --> 00:00:02,500": the fixed positions of a SubRip time line.
 bool IsSubRipTimeLine(std::string_view line);
 
-// A SubRip sequence number: decimal digits, blanks and tabs around them allowed ("$5", "-3",
-// "+7" and "0x1F" are text).
-bool IsBlockNumberLine(std::string_view line);
-
 }  // namespace translation::rows

@@ -65,9 +65,9 @@ std::vector<std::string> ReplacedLetterEntries(const desktop::TextLines& lines,
   return entries;
 }
 
-// The kind a line shows to the loaders. A SubRip entry starts at its sequence number, which is
-// decimal digits only (ClassifySubtitleLine takes a sign and hexadecimal digits too), or at its
-// time line when the file gives its first entry no number.
+// The kind a line shows to the loaders. A SubRip entry starts at its sequence number, decimal
+// digits only as the editor's reader takes one (ClassifySubtitleLine takes a sign and
+// hexadecimal digits too), or at its time line when the file gives its first entry no number.
 struct LineKind {
   std::string kind;
   bool time_line = false;
@@ -76,7 +76,7 @@ struct LineKind {
 LineKind KindOfLine(std::string_view line) {
   if (IsSubRipTimeLine(line))
     return {std::string(formats::kSubRipKind), true};
-  if (IsBlockNumberLine(line))
+  if (formats::IsBlockNumber(line))
     return {std::string(formats::kSubRipKind), false};
   std::string kind = formats::ClassifySubtitleLine(line);
   if (kind == formats::kSubRipKind)
