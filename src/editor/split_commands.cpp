@@ -11,6 +11,7 @@
 #include "platform/base/scope.h"
 #include "platform/desktop/atomic_writer.h"
 #include "platform/text/key_filters.h"
+#include "shell/hibaki.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/scopes.h"
@@ -182,6 +183,7 @@ void TFelirat::BvegrehajtClick() {
   const int step = cds.RecordCount() / 100;
   desktop::WriteResult written1;
   desktop::WriteResult written2;
+  std::vector<formats::LostRow> lost;
   {
     shell::ControlsOffScope controls_off(cds);
     shell::GaugeScope shown(szazalek12);
@@ -192,16 +194,23 @@ void TFelirat::BvegrehajtClick() {
     };
     std::vector<formats::SplitRow> part1 = formats::SplitPart1Rows(rows, picked);
     std::vector<formats::SplitRow> part2 = formats::SplitPart2Rows(rows, picked);
+    // Part 2's rows are named by their positions in the table.
+    const auto write = [&lost](const std::filesystem::path& path, formats::SplitPartFile file) {
+      const desktop::WriteResult written = desktop::WriteFileAtomic(path, file.bytes);
+      if (written)
+        lost.insert(lost.end(), file.lost.begin(), file.lost.end());
+      return written;
+    };
     if (time_base) {
       formats::ShiftSplitTimes(part2, formats::SplitTimeShiftMs(E4kezdo.Text(), E4kezdouj.Text()));
-      written1 = desktop::WriteFileAtomic(path1, formats::SplitSubRipBytes(part1, gauge));
+      written1 = write(path1, formats::SplitSubRipBytes(part1, 1, gauge));
       if (written1)
-        written2 = desktop::WriteFileAtomic(path2, formats::SplitSubRipBytes(part2, gauge));
+        written2 = write(path2, formats::SplitSubRipBytes(part2, picked, gauge));
     } else {
       formats::ShiftSplitFrames(part2, *frame_offset);
-      written1 = desktop::WriteFileAtomic(path1, formats::SplitMicroDvdBytes(part1));
+      written1 = write(path1, formats::SplitMicroDvdBytes(part1, 1));
       if (written1)
-        written2 = desktop::WriteFileAtomic(path2, formats::SplitMicroDvdBytes(part2));
+        written2 = write(path2, formats::SplitMicroDvdBytes(part2, picked));
     }
     cds.First();
   }
@@ -211,8 +220,21 @@ void TFelirat::BvegrehajtClick() {
     E4kezdo.SetEnabled(false);
     E4kezdouj.SetEnabled(false);
     Bvegrehajt.SetEnabled(false);
-    shell::Inform(program_, "Sikeres szétválasztás!",
-                  "Sikeresen megtörtént a szétválasztás! A 2 file neve:", name1 + ", " + name2);
+    if (lost.empty()) {
+      shell::Inform(program_, "Sikeres szétválasztás!",
+                    "Sikeresen megtörtént a szétválasztás! A 2 file neve:", name1 + ", " + name2);
+      return;
+    }
+    // Rows the parts do not give back: listed, summed up, and the closing message says so.
+    shell::THibaki& list = *program_.Hibaki;
+    list.StartReport(formats::kLostRowsCaption, false);
+    list.AddLines(text::LineList(formats::LostRowEntries(lost)));
+    shell::Inform(program_, formats::kSummaryCaption, formats::LostRowsSummaryLine(lost),
+                  formats::kSummaryLine2);
+    shell::Inform(program_, "Szétválasztás",
+                  "Megtörtént a szétválasztás, de nem minden sor olvasható vissza! A 2 file neve:",
+                  name1 + ", " + name2);
+    list.ShowReport();
   } else {
     shell::ShowError(program_, "Írásvédett file!",
                      "Írásvédett a következő file: " + (written1 ? name2 : name1),

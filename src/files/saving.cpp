@@ -19,10 +19,15 @@
 
 namespace files {
 
+using formats::kLostRowsCaption;
 using formats::kSummaryCaption;
 using formats::kSummaryLine2;
+using formats::LostRow;
+using formats::LostRowEntries;
+using formats::LostRowsSummaryLine;
 using formats::LowerCaseExtension;
 using formats::MicroDvdBytes;
+using formats::MicroDvdFile;
 using formats::RowCounter;
 using formats::RowsOfTable;
 using formats::ShownPath;
@@ -80,8 +85,27 @@ bool PutFile(shell::Program& program, shell::TextSlotWord slot, const SlotTarget
   return false;
 }
 
-void ShowSaved(shell::Program& program) {
+// The confirmation; after a save that lost rows it says that not all of them will come back.
+void ShowSaved(shell::Program& program, const SlotWrite& write) {
+  if (write.rows_lost > 0) {
+    shell::Inform(program, "Mentés",
+                  "A file-t elmentettem, de nem minden sor olvasható vissza belőle!", kSummaryLine2,
+                  shell::BoxRole::kSaveConfirmation);
+    return;
+  }
   shell::Inform(program, "Mentés", "A file-t elmentettem!", "", shell::BoxRole::kSaveConfirmation);
+}
+
+// The lost rows' entries first in a fresh result list.
+void ListLostRows(shell::THibaki& list, std::span<const LostRow> lost) {
+  list.StartReport(kLostRowsCaption, false);
+  list.AddLines(text::LineList(LostRowEntries(lost)));
+}
+
+// After a save that lost rows, the result list naming them.
+void ShowLostRows(shell::Program& program, const SlotWrite& write) {
+  if (write.rows_lost > 0)
+    program.Hibaki->ShowReport();
 }
 
 // Shows the file-name window for the editor; true when a name was accepted.
@@ -95,7 +119,7 @@ std::string_view WantedExtension(const editor::TFelirat& editor) {
   return editor.TimeBase() == timecode::kTimeBaseTime ? ".srt" : ".sub";
 }
 
-bool WriteMainText(shell::Program& program) {
+SlotWrite WriteMainText(shell::Program& program) {
   if (program.Felirat->TimeBase() == timecode::kTimeBaseTime)
     return WriteSubRipFile(program, shell::text_slot::kMain);
   return WriteMicroDvdFile(program, shell::text_slot::kMain);
@@ -151,11 +175,12 @@ enum class MainWrite { kWritten, kFailed, kDeclined };
 
 // The main text written to CurrentFilePath, after the question when that file is one it came
 // from with letters replaced.
-MainWrite WriteMainTextAsked(shell::Program& program) {
+MainWrite WriteMainTextAsked(shell::Program& program, SlotWrite& write) {
   const std::filesystem::path target = program.state.CurrentFilePath.Path();
   if (!MayWriteOver(program, shell::text_slot::kMain, target))
     return MainWrite::kDeclined;
-  if (!WriteMainText(program))
+  write = WriteMainText(program);
+  if (!write)
     return MainWrite::kFailed;
   ForgetWrittenFile(*program.Felirat, shell::text_slot::kMain, target);
   return MainWrite::kWritten;
@@ -163,22 +188,28 @@ MainWrite WriteMainTextAsked(shell::Program& program) {
 
 }  // namespace
 
-bool WriteMicroDvdFile(shell::Program& program, shell::TextSlotWord slot) {
+SlotWrite WriteMicroDvdFile(shell::Program& program, shell::TextSlotWord slot) {
   editor::TFelirat& editor = *program.Felirat;
   const SlotTarget target = TargetOf(program.state, slot);
-  std::string bytes;
+  MicroDvdFile file;
   {
     shell::ControlsOffScope controls(editor.cds);
     GaugeShown gauge(editor.ProgressGauge(), editor.cds.RecordCount());
     shell::InternalUpdateGuard internal(program.state);
     editor.cds.First();
-    bytes = MicroDvdBytes(RowsOfTable(editor.cds, target.text_field), gauge.Stepper());
+    file = MicroDvdBytes(RowsOfTable(editor.cds, target.text_field), gauge.Stepper());
     editor.cds.First();
   }
-  return PutFile(program, slot, target, bytes);
+  if (!PutFile(program, slot, target, file.bytes))
+    return {};
+  if (!file.lost.empty()) {
+    ListLostRows(*program.Hibaki, file.lost);
+    shell::Inform(program, kSummaryCaption, LostRowsSummaryLine(file.lost), kSummaryLine2);
+  }
+  return {.written = true, .rows_lost = static_cast<int>(file.lost.size())};
 }
 
-bool WriteSubRipFile(shell::Program& program, shell::TextSlotWord slot) {
+SlotWrite WriteSubRipFile(shell::Program& program, shell::TextSlotWord slot) {
   editor::TFelirat& editor = *program.Felirat;
   const SlotTarget target = TargetOf(program.state, slot);
   const SubRipOptions options{.check_times = editor.SaveChecksTimes(),
@@ -194,16 +225,19 @@ bool WriteSubRipFile(shell::Program& program, shell::TextSlotWord slot) {
     editor.cds.MergeChangeLog();
   }
   if (!PutFile(program, slot, target, file.bytes))
-    return false;
+    return {};
   shell::THibaki& list = *program.Hibaki;
-  list.ClearLines();
+  if (file.lost.empty())
+    list.ClearLines();
+  else
+    ListLostRows(list, file.lost);
   for (const std::string& line : file.report)
     list.AddLine(line);
   const std::string summary = SubRipSummaryLine(file);
   if (!summary.empty()) {
     shell::Inform(program, kSummaryCaption, summary, kSummaryLine2);
   }
-  return true;
+  return {.written = true, .rows_lost = static_cast<int>(file.lost.size())};
 }
 
 bool SaveMainSubtitle(shell::Program& program, const MainSave& how) {
@@ -219,22 +253,24 @@ bool SaveMainSubtitle(shell::Program& program, const MainSave& how) {
     AskFileName(program);
 
   MainWrite write = MainWrite::kFailed;
+  SlotWrite written;
   if (!state.FileDialogPending) {
     editor.MarkSaved();
     if (LowerCaseExtension(state.CurrentFilePath.Text()) == WantedExtension(editor)) {
-      write = WriteMainTextAsked(program);
+      write = WriteMainTextAsked(program, written);
     } else {
       state.FileDialogPending = true;
       shell::Inform(program, "Eltérés!", "A file neve nem egyezik meg a típussal!",
                     "Következmény: filenév bekérés");
       if (AskFileName(program))
-        write = WriteMainTextAsked(program);
+        write = WriteMainTextAsked(program, written);
     }
     editor.ShowFileName(state.CurrentFileName);
     if (write == MainWrite::kWritten && !state.FileDialogPending) {
       editor.ShowMainTextSaved();
       if (how.show_message)
-        ShowSaved(program);
+        ShowSaved(program, written);
+      ShowLostRows(program, written);
     }
   }
 
@@ -266,7 +302,7 @@ bool SaveSecondSubtitle(shell::Program& program) {
     editor.LoadRowIntoEditor();
     return false;
   }
-  bool written = false;
+  SlotWrite written;
   if (editor.TimeBase() == timecode::kTimeBaseTime) {
     const int row = editor.cds.RecNo();
     written = WriteSubRipFile(program, shell::text_slot::kSecond);
@@ -277,9 +313,10 @@ bool SaveSecondSubtitle(shell::Program& program) {
   if (written) {
     ForgetWrittenFile(editor, shell::text_slot::kSecond, target);
     editor.ShowSecondTextSaved();
-    ShowSaved(program);
+    ShowSaved(program, written);
+    ShowLostRows(program, written);
   }
-  return written;
+  return written.written;
 }
 
 }  // namespace files

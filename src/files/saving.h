@@ -26,15 +26,26 @@ class Program;
 
 namespace files {
 
-// Writes the frame-based file of a slot from the editor's rows. True when the file was
-// written; a failure has been reported and, for the main text, the save commands are
-// enabled again. The table ends on its first row.
-bool WriteMicroDvdFile(shell::Program& program, shell::TextSlotWord slot);
+// What a writer did. True when the file was written.
+struct SlotWrite {
+  bool written = false;
+  // The rows the file does not give back as the table holds them: rows left out for a missing
+  // start or end, and (SubRip) rows whose text holds an empty line before more text.
+  int rows_lost = 0;
+
+  explicit operator bool() const { return written; }
+};
+
+// Writes the frame-based file of a slot from the editor's rows. On a failure it has been
+// reported and, for the main text, the save commands are enabled again. Rows left out are
+// listed in the result list (caption "A mentés eredménye", replacing its lines) and summed up
+// in a summary message; the caller shows the list. The table ends on its first row.
+SlotWrite WriteMicroDvdFile(shell::Program& program, shell::TextSlotWord slot);
 
 // The same for the SubRip file, with the checks of the option "Mentéskor átfedés
-// ellenőrzése" and the first-character checks: their entries replace the result list's lines
-// and a summary is shown when something was found.
-bool WriteSubRipFile(shell::Program& program, shell::TextSlotWord slot);
+// ellenőrzése" and the first-character checks: the entries of the lost rows, then those of the
+// checks, replace the result list's lines and a summary is shown when something was found.
+SlotWrite WriteSubRipFile(shell::Program& program, shell::TextSlotWord slot);
 
 // How the main text is saved: the combinations the save commands use.
 struct MainSave {
@@ -58,10 +69,12 @@ inline constexpr MainSave MainSave::kAskName{.ask_name = true};
 // `how.ask_name` a CurrentFilePath whose extension does not fit the time base brings
 // "Eltérés!" and a name is asked after all. True when the file was written; false when it
 // failed, the file-name window was left without a name or the question above was not answered
-// "Igen".
+// "Igen". A save that lost rows says so in its summary and in its confirmation, and shows the
+// result list naming them.
 bool SaveMainSubtitle(shell::Program& program, const MainSave& how);
 
-// Saves the second text under a name asked in the file-name window. True when written.
+// Saves the second text under a name asked in the file-name window. True when written. Lost
+// rows are reported as by the main save.
 bool SaveSecondSubtitle(shell::Program& program);
 
 }  // namespace files

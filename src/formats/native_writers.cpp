@@ -1,5 +1,7 @@
 #include "formats/native_writers.h"
 
+#include <algorithm>
+
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
@@ -23,6 +25,30 @@ std::string TimesText(const NativeRow& row) {
 
 std::string RowNumber(size_t index) {
   return text::IntToStr(static_cast<int64_t>(index) + 1);
+}
+
+LostRow LostOf(const NativeRow& row, size_t index, LostRow::Why why) {
+  return {why, static_cast<int>(index) + 1, std::string(row.start), std::string(row.end),
+          std::string(row.text)};
+}
+
+std::string_view LostReason(const LostRow& row) {
+  if (row.why == LostRow::Why::kEmptyLineInText)
+    return "Hiba oka: üres sor a szövegben->a file visszaolvasásakor az üres sor utáni rész elvész";
+  if (row.start.empty() && row.end.empty())
+    return "Hiba oka: hiányzik a kezdő és a befejező érték->a sor kimaradt a mentésből";
+  if (row.start.empty())
+    return "Hiba oka: hiányzik a kezdő érték->a sor kimaradt a mentésből";
+  return "Hiba oka: hiányzik a befejező érték->a sor kimaradt a mentésből";
+}
+
+// "; "-separated parts of a summary line.
+void AppendPart(std::string& line, std::string_view part) {
+  if (part.empty())
+    return;
+  if (!line.empty())
+    line += "; ";
+  line += part;
 }
 
 // The text cut at every "|": each piece before a "|" ends with CR LF; the piece after the last
@@ -99,6 +125,24 @@ class Checks {
 
 }  // namespace
 
+bool HasEmptyLineBeforeMoreText(std::string_view text) {
+  const size_t empty_line = text.starts_with('|') ? 0 : text.find("||");
+  return empty_line != std::string_view::npos &&
+         text.find_first_not_of('|', empty_line) != std::string_view::npos;
+}
+
+std::vector<std::string> LostRowEntries(std::span<const LostRow> rows) {
+  std::vector<std::string> lines;
+  for (const LostRow& row : rows) {
+    lines.emplace_back();
+    lines.emplace_back(LostReason(row));
+    lines.push_back("Sor száma: " + text::IntToStr(row.number) + std::string(kValueLabel) +
+                    row.start + "-->" + row.end);
+    lines.push_back("Szöveg: " + row.text);
+  }
+  return lines;
+}
+
 std::vector<NativeRow> RowsOfTable(const dataset::RowTable& table, int text_field) {
   std::vector<NativeRow> rows;
   const int count = table.RecordCount();
@@ -111,11 +155,14 @@ std::vector<NativeRow> RowsOfTable(const dataset::RowTable& table, int text_fiel
   return rows;
 }
 
-std::string MicroDvdBytes(std::span<const NativeRow> rows, const RowCounter& counted) {
-  std::string out;
+MicroDvdFile MicroDvdBytes(std::span<const NativeRow> rows, const RowCounter& counted) {
+  MicroDvdFile file;
+  std::string& out = file.bytes;
   for (size_t i = 0; i < rows.size(); ++i) {
     const NativeRow& row = rows[i];
-    if (HasTimes(row)) {
+    if (!HasTimes(row)) {
+      file.lost.push_back(LostOf(row, i, LostRow::Why::kNoTimes));
+    } else {
       out += '{';
       out += row.start;
       out += "}{";
@@ -128,7 +175,7 @@ std::string MicroDvdBytes(std::span<const NativeRow> rows, const RowCounter& cou
     if (counted)
       counted(static_cast<int>(i) + 1);
   }
-  return out;
+  return file;
 }
 
 SubRipFile SubRipBytes(std::span<const NativeRow> rows, const SubRipOptions& options,
@@ -140,8 +187,15 @@ SubRipFile SubRipBytes(std::span<const NativeRow> rows, const SubRipOptions& opt
   int block = 1;
   for (size_t i = 0; i < rows.size(); ++i) {
     const NativeRow& row = rows[i];
-    if (!HasTimes(row) || (options.skip_empty_text && row.text.empty()))
+    // The option's own leaving out is what the user asked for: it is not reported.
+    if (options.skip_empty_text && row.text.empty())
       continue;
+    if (!HasTimes(row)) {
+      file.lost.push_back(LostOf(row, i, LostRow::Why::kNoTimes));
+      continue;
+    }
+    if (HasEmptyLineBeforeMoreText(row.text))
+      file.lost.push_back(LostOf(row, i, LostRow::Why::kEmptyLineInText));
     if (block > 1)
       file.bytes += kLineEnd;
     file.bytes += text::IntToStr(block);
@@ -162,15 +216,27 @@ SubRipFile SubRipBytes(std::span<const NativeRow> rows, const SubRipOptions& opt
 }
 
 std::string SubRipSummaryLine(const SubRipFile& file) {
+  std::string line;
   if (file.time_problems > 0) {
-    std::string line = "Ennyi átfedési hibát találtam: " + text::IntToStr(file.time_problems);
+    line = "Ennyi átfedési hibát találtam: " + text::IntToStr(file.time_problems);
     if (file.other_problems > 0)
       line += "; Egyéb hiba: " + text::IntToStr(file.other_problems);
-    return line;
+  } else if (file.other_problems > 0) {
+    line = "Ennyi hibát találtam: " + text::IntToStr(file.other_problems);
   }
-  if (file.other_problems > 0)
-    return "Ennyi hibát találtam: " + text::IntToStr(file.other_problems);
-  return {};
+  AppendPart(line, LostRowsSummaryLine(file.lost));
+  return line;
+}
+
+std::string LostRowsSummaryLine(std::span<const LostRow> rows) {
+  const auto left_out = std::ranges::count(rows, LostRow::Why::kNoTimes, &LostRow::why);
+  const auto cut = static_cast<int64_t>(rows.size()) - left_out;
+  std::string line;
+  if (left_out > 0)
+    AppendPart(line, "Ennyi sort nem mentettem ki: " + text::IntToStr(left_out));
+  if (cut > 0)
+    AppendPart(line, "Ennyi sor nem olvasható vissza változatlanul: " + text::IntToStr(cut));
+  return line;
 }
 
 }  // namespace formats

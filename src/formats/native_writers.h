@@ -5,6 +5,10 @@
 // when its start and its end are both present; the line (frame-based) or the text (SubRip) of
 // the table's last row has no line end. Texts are written as stored: lines joined by "|"
 // (split into lines by the SubRip writer only), style tags kept, bytes unconverted.
+//
+// Neither format holds an empty start or end, and a SubRip entry ends at its first empty line:
+// the writers give, beside the bytes, every row the file will not give back when it is read
+// (LostRow), so that a save can say so.
 #pragma once
 
 #include <functional>
@@ -28,12 +32,46 @@ struct NativeRow {
 // The views point into the table and stay valid until it changes.
 std::vector<NativeRow> RowsOfTable(const dataset::RowTable& table, int text_field);
 
+// A row the written file does not give back as the table holds it.
+struct LostRow {
+  enum class Why {
+    // Left out: its start or its end (or both) is empty.
+    kNoTimes,
+    // Written, but its text holds an empty line with more text after it: a SubRip entry ends
+    // at an empty line, so reading the file ends the row there.
+    kEmptyLineInText,
+  };
+  Why why = Why::kNoTimes;
+  // The row's position in the table, from 1.
+  int number = 0;
+  // The start, end and text as the row holds them (a split's part 2: as they were written).
+  std::string start;
+  std::string end;
+  std::string text;
+
+  bool operator==(const LostRow&) const = default;
+};
+
+// Whether a text written as SubRip lines (cut at "|"; nothing for the empty piece after a final
+// "|") holds an empty line with more text after it.
+bool HasEmptyLineBeforeMoreText(std::string_view text);
+
+// The result-list lines of the lost rows, each entry starting with an empty line.
+std::vector<std::string> LostRowEntries(std::span<const LostRow> rows);
+
 // Told after each row the writer counted: the frame-based writer counts every row, the SubRip
 // writer the rows it wrote.
 using RowCounter = std::function<void(int counted)>;
 
+struct MicroDvdFile {
+  std::string bytes;
+  // The rows left out, in table order. A frame line holds a text's "|" as it is, so every
+  // written row reads back whole.
+  std::vector<LostRow> lost;
+};
+
 // "{start}{end}text" per written row, CR LF after every line but that of the table's last row.
-std::string MicroDvdBytes(std::span<const NativeRow> rows, const RowCounter& counted = {});
+MicroDvdFile MicroDvdBytes(std::span<const NativeRow> rows, const RowCounter& counted = {});
 
 struct SubRipOptions {
   // The time checks ("Mentéskor átfedés ellenőrzése").
@@ -48,6 +86,9 @@ struct SubRipFile {
   std::vector<std::string> report;
   int time_problems = 0;
   int other_problems = 0;
+  // The rows left out for a missing time (not those the option leaves out) and the written rows
+  // whose text holds an empty line before more text, in table order. Not in `report`.
+  std::vector<LostRow> lost;
 };
 
 // The SubRip file of the rows, numbered 1, 2, 3, ... over the written rows, with the entries of
@@ -56,11 +97,16 @@ struct SubRipFile {
 SubRipFile SubRipBytes(std::span<const NativeRow> rows, const SubRipOptions& options,
                        const RowCounter& counted = {});
 
+// The result list's caption after a save that lost rows (its reading labels hidden).
+inline constexpr std::string_view kLostRowsCaption = "A mentés eredménye";
+
 // The summary message after a SubRip save.
 inline constexpr std::string_view kSummaryCaption = "Eredmény";
 inline constexpr std::string_view kSummaryLine2 =
     "További információt a \"Lista\" gomb alatt találsz!";
 // Its first line; "" when nothing was found (then no message is shown).
 std::string SubRipSummaryLine(const SubRipFile& file);
+// The first line of the summary after a save of the frame-based file; "" when no row was lost.
+std::string LostRowsSummaryLine(std::span<const LostRow> rows);
 
 }  // namespace formats

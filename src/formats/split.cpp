@@ -36,6 +36,10 @@ std::string LowerLastFour(std::string_view text) {
   return tail;
 }
 
+LostRow LostOf(const SplitRow& row, int first_number, std::size_t index, LostRow::Why why) {
+  return {why, first_number + static_cast<int>(index), row.start, row.end, row.text};
+}
+
 std::string ShiftedFrame(const std::string& frame, int64_t offset) {
   const std::optional<int64_t> value = timecode::ParseFrameNumber(frame);
   return value ? timecode::ClampedFrameNumber(*value - offset) : frame;
@@ -129,12 +133,19 @@ void ShiftSplitFrames(std::vector<SplitRow>& rows, int64_t offset) {
   }
 }
 
-std::string SplitSubRipBytes(std::span<const SplitRow> rows, const SplitCounter& written) {
-  std::string bytes;
+SplitPartFile SplitSubRipBytes(std::span<const SplitRow> rows, int first_number,
+                               const SplitCounter& written) {
+  SplitPartFile file;
+  std::string& bytes = file.bytes;
   int number = 0;
-  for (const SplitRow& row : rows) {
-    if (!Written(row))
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const SplitRow& row = rows[i];
+    if (!Written(row)) {
+      file.lost.push_back(LostOf(row, first_number, i, LostRow::Why::kNoTimes));
       continue;
+    }
+    if (HasEmptyLineBeforeMoreText(row.text))
+      file.lost.push_back(LostOf(row, first_number, i, LostRow::Why::kEmptyLineInText));
     ++number;
     bytes += std::to_string(number);
     bytes += kCrLf;
@@ -153,14 +164,18 @@ std::string SplitSubRipBytes(std::span<const SplitRow> rows, const SplitCounter&
     if (written)
       written(number);
   }
-  return bytes;
+  return file;
 }
 
-std::string SplitMicroDvdBytes(std::span<const SplitRow> rows) {
-  std::string bytes;
-  for (const SplitRow& row : rows) {
-    if (!Written(row))
+SplitPartFile SplitMicroDvdBytes(std::span<const SplitRow> rows, int first_number) {
+  SplitPartFile file;
+  std::string& bytes = file.bytes;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const SplitRow& row = rows[i];
+    if (!Written(row)) {
+      file.lost.push_back(LostOf(row, first_number, i, LostRow::Why::kNoTimes));
       continue;
+    }
     bytes += '{';
     bytes += row.start;
     bytes += "}{";
@@ -169,7 +184,7 @@ std::string SplitMicroDvdBytes(std::span<const SplitRow> rows) {
     bytes += row.text;
     bytes += kCrLf;
   }
-  return bytes;
+  return file;
 }
 
 }  // namespace formats

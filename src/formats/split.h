@@ -76,10 +76,19 @@ void ShiftSplitFrames(std::vector<SplitRow>& rows, int64_t offset);
 // Told after each written block / line with the count written so far.
 using SplitCounter = std::function<void(int written)>;
 
+// A part file, and the rows of the part it does not give back when read (LostRow: left out for
+// a missing time; in a SubRip part also written with an empty line before more text), named by
+// their positions in the table: `first_number` is the position of the part's first row.
+struct SplitPartFile {
+  std::string bytes;
+  std::vector<LostRow> lost;
+};
+
 // Number, "start --> end", the text's lines (cut at "|"; nothing for the empty piece after a
 // final "|"; one empty line for an empty text) and an empty line, each ending in CR LF.
-std::string SplitSubRipBytes(std::span<const SplitRow> rows, const SplitCounter& written = {});
+SplitPartFile SplitSubRipBytes(std::span<const SplitRow> rows, int first_number,
+                               const SplitCounter& written = {});
 // "{start}{end}text" and CR LF per row.
-std::string SplitMicroDvdBytes(std::span<const SplitRow> rows);
+SplitPartFile SplitMicroDvdBytes(std::span<const SplitRow> rows, int first_number);
 
 }  // namespace formats

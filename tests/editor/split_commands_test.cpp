@@ -3,9 +3,12 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "files/editor_rig.h"
+#include "shell/hibaki.h"
+#include "shell/scopes.h"
 
 namespace editor {
 namespace {
@@ -79,6 +82,78 @@ TEST(Split, TimeBaseWritesBothPartsWithPart2StartingAtTheNewValue) {
   EXPECT_EQ(e.cds.Value(dataset::subtitle_field::kKezdes), "00:00:10,000");
   EXPECT_FALSE(e.Bvegrehajt.Enabled());
   EXPECT_TRUE(e.Efilenev.Visible());
+}
+
+// Rows a part will not give back (no start or end: left out; an empty line before more text in
+// a SubRip text: cut on reading) are named by their positions in the table, in the result list,
+// which opens; the closing message does not read as a complete success.
+TEST(Split, RowsThePartsDoNotGiveBackAreListed) {
+  namespace field = dataset::subtitle_field;
+  struct Case {
+    const char* time_base;
+    const char* name;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Case> cases = {
+      {"Time",
+       "film.srt",
+       {"message: Eredmény | Ennyi sort nem mentettem ki: 2; Ennyi sor nem olvasható vissza "
+        "változatlanul: 1 | További információt a \"Lista\" gomb alatt találsz!",
+        "message: Szétválasztás | Megtörtént a szétválasztás, de nem minden sor olvasható "
+        "vissza! A 2 file neve: | film cd1.srt, film cd2.srt",
+        "list: A mentés eredménye", "|",
+        "| Hiba oka: hiányzik a kezdő érték->a sor kimaradt a mentésből",
+        "| Sor száma: 2      Érték: -->00:00:11,500", "| Szöveg: Row 2", "|",
+        "| Hiba oka: üres sor a szövegben->a file visszaolvasásakor az üres sor utáni rész "
+        "elvész",
+        "| Sor száma: 8      Érték: 00:00:00,000-->00:00:00,500", "| Szöveg: Row 8||1990", "|",
+        "| Hiba oka: hiányzik a befejező érték->a sor kimaradt a mentésből",
+        "| Sor száma: 9      Érték: 00:00:18,000-->", "| Szöveg: Row 9"}},
+      {"Frame",
+       "film.sub",
+       {"message: Eredmény | Ennyi sort nem mentettem ki: 2 | További információt a \"Lista\" "
+        "gomb alatt találsz!",
+        "message: Szétválasztás | Megtörtént a szétválasztás, de nem minden sor olvasható "
+        "vissza! A 2 file neve: | film cd1.sub, film cd2.sub",
+        "list: A mentés eredménye", "|",
+        "| Hiba oka: hiányzik a kezdő érték->a sor kimaradt a mentésből",
+        "| Sor száma: 2      Érték: -->1250", "| Szöveg: Row 2", "|",
+        "| Hiba oka: hiányzik a befejező érték->a sor kimaradt a mentésből",
+        "| Sor száma: 9      Érték: 1900-->", "| Szöveg: Row 9"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time_base);
+    SplitRig rig(c.time_base, c.name);
+    TFelirat& e = rig.editor();
+    dataset::RowTable& table = e.cds;
+    // Edited as the program edits rows: no row is offered for part 2 meanwhile.
+    {
+      const shell::InternalUpdateGuard internal(rig.state());
+      for (const auto& [row, column, value] :
+           std::vector<std::tuple<int, int, std::string>>{{2, field::kKezdes, ""},
+                                                          {8, field::kSzoveg, "Row 8||1990"},
+                                                          {9, field::kBefejezes, ""}}) {
+        table.SetRecNo(row);
+        table.Edit();
+        table.SetValue(column, value);
+        table.Post();
+      }
+    }
+    rig.Pick(8);
+    rig.driver.ClearLog();
+    rig.AnswerOk(2);
+    rig.driver.OnModal("Hibaki", [&rig] { rig.driver.Click(rig.program.Hibaki->Button1); });
+    rig.driver.Click(e.Bvegrehajt);
+
+    EXPECT_EQ(rig.driver.Verify(), "");
+    std::vector<std::string> shown;
+    for (const std::string& line : rig.driver.Log()) {
+      if (line.starts_with("message: ") || line.starts_with("list: ") || line.starts_with("|"))
+        shown.push_back(line);
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_TRUE(std::filesystem::exists(rig.folder / ("film cd2" + std::string(c.name).substr(4))));
+  }
 }
 
 TEST(Split, FrameBaseMendsTheExtensionAndShiftsFrames) {

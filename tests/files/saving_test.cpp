@@ -241,6 +241,148 @@ TEST(SaveCommands, TheSubRipChecksFillTheResultListAndSummarise) {
   EXPECT_TRUE(rig.program.Hibaki->LBhiba.Items().empty());
 }
 
+// The messages and result lists shown, in order, as the session log notes them.
+std::vector<std::string> ShownWindows(const EditorRig& rig) {
+  std::vector<std::string> shown;
+  for (const std::string& line : rig.driver.Log()) {
+    if (line.starts_with("message: ") || line.starts_with("list: ") || line.starts_with("|"))
+      shown.push_back(line);
+  }
+  return shown;
+}
+
+constexpr std::string_view kSummaryEnd = " | További információt a \"Lista\" gomb alatt találsz!";
+
+// A save writes what the format holds; every row the file will not give back (no start or
+// end: left out; an empty line before more text in a SubRip text: cut on reading) is listed in
+// the result list, which opens, and neither the summary nor the confirmation reads as if all
+// was written. The bytes are those of the format.
+TEST(SaveCommands, ASaveThatLosesRowsListsThemAndSaysSo) {
+  struct Case {
+    const char* name;
+    const char* time_base;
+    std::vector<testing::RowValues> rows;
+    bool second_text;  // "Másik felirat mentése" instead of "Mentés" of the named main text
+    bool empty_row;    // an empty row appended with "Üres sor" ticked and left so
+    std::string bytes;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Case> cases = {
+      {"frame-based Mentés",
+       "Frame",
+       {{"10", "20", "A"}, {"", "80", "x"}, {"90", "99", "C"}, {"100", "", "D"}},
+       false,
+       true,
+       "{10}{20}A\r\n{90}{99}C\r\n",
+       {"message: Eredmény | Ennyi sort nem mentettem ki: 3" + std::string(kSummaryEnd),
+        "list: A mentés eredménye", "|",
+        "| Hiba oka: hiányzik a kezdő érték->a sor kimaradt a mentésből",
+        "| Sor száma: 2      Érték: -->80", "| Szöveg: x", "|",
+        "| Hiba oka: hiányzik a befejező érték->a sor kimaradt a mentésből",
+        "| Sor száma: 4      Érték: 100-->", "| Szöveg: D", "|",
+        "| Hiba oka: hiányzik a kezdő és a befejező érték->a sor kimaradt a mentésből",
+        "| Sor száma: 5      Érték: -->", "| Szöveg: "}},
+      {"SubRip Mentés with an overlap",
+       "Time",
+       {{"00:00:01,000", "00:00:03,000", "elso||1990"},
+        {"00:00:02,000", "00:00:04,000", "B"},
+        {"00:00:05,000", "", "C"}},
+       false,
+       false,
+       "1\r\n00:00:01,000 --> 00:00:03,000\r\nelso\r\n\r\n1990\r\n\r\n"
+       "2\r\n00:00:02,000 --> 00:00:04,000\r\nB\r\n",
+       {"message: Eredmény | Ennyi átfedési hibát találtam: 1; Ennyi sort nem mentettem ki: 1; "
+        "Ennyi sor nem olvasható vissza változatlanul: 1" +
+            std::string(kSummaryEnd),
+        "list: A mentés eredménye", "|",
+        "| Hiba oka: üres sor a szövegben->a file visszaolvasásakor az üres sor utáni rész "
+        "elvész",
+        "| Sor száma: 1      Érték: 00:00:01,000-->00:00:03,000", "| Szöveg: elso||1990", "|",
+        "| Hiba oka: hiányzik a befejező érték->a sor kimaradt a mentésből",
+        "| Sor száma: 3      Érték: 00:00:05,000-->", "| Szöveg: C", "|",
+        "| Sor száma: 1      Érték: 00:00:01,000-->00:00:03,000",
+        "| Sor száma: 2      Érték: 00:00:02,000-->00:00:04,000",
+        "| A 2. sor kezdő értéke kisebb, mint az 1. sor befejező értéke!"}},
+      {"the second text",
+       "Time",
+       {{"00:00:01,000", "00:00:02,000", "A", "X||Y"}, {"", "", "", ""}},
+       true,
+       false,
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nX\r\n\r\nY\r\n",
+       {"message: Eredmény | Ennyi sort nem mentettem ki: 1; Ennyi sor nem olvasható vissza "
+        "változatlanul: 1" +
+            std::string(kSummaryEnd),
+        "message: Mentés | A file-t elmentettem, de nem minden sor olvasható vissza belőle!" +
+            std::string(kSummaryEnd),
+        "list: A mentés eredménye", "|",
+        "| Hiba oka: üres sor a szövegben->a file visszaolvasásakor az üres sor utáni rész "
+        "elvész",
+        "| Sor száma: 1      Érték: 00:00:01,000-->00:00:02,000", "| Szöveg: X||Y", "|",
+        "| Hiba oka: hiányzik a kezdő és a befejező érték->a sor kimaradt a mentésből",
+        "| Sor száma: 2      Érték: -->", "| Szöveg: "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorRig rig;
+    TempFolder folder;
+    rig.SetTimeBase(c.time_base);
+    rig.AddRows(c.rows);
+    const std::string extension = std::string_view(c.time_base) == "Time" ? ".srt" : ".sub";
+    rig.SetDocument(folder / ("film" + extension));
+    rig.editor().Efilenev.SetText("film" + extension);
+    rig.SetModified(true);
+    if (c.empty_row) {
+      rig.editor().cburessor.SetChecked(true);
+      rig.driver.Click(rig.editor().Bbeszuras);
+    }
+    rig.driver.ClearLog();
+    rig.AnswerMessage(&shell::TKiszoveg::Bok);
+    if (c.second_text) {
+      rig.AnswerName(folder.path(), "second");
+      rig.AnswerMessage(&shell::TKiszoveg::Bok);
+    }
+    rig.driver.OnModal("Hibaki", [&rig] { rig.driver.Click(rig.program.Hibaki->Button1); });
+
+    if (c.second_text)
+      EXPECT_TRUE(SaveSecondSubtitle(rig.program));
+    else
+      rig.driver.Click(rig.editor().Bmentes);
+
+    EXPECT_EQ(rig.driver.Verify(), "");
+    EXPECT_EQ(ReadBytes(folder / ((c.second_text ? "second" : "film") + extension)), c.bytes);
+    EXPECT_EQ(ShownWindows(rig), c.shown);
+    // Saving the second text leaves the main text's state alone.
+    EXPECT_EQ(rig.Modified(), c.second_text);
+  }
+}
+
+// The confirmation of a save under a new name says that not every row will come back.
+TEST(SaveCommands, TheConfirmationOfASaveThatLostRowsSaysSo) {
+  EditorRig rig;
+  TempFolder folder;
+  rig.SetTimeBase("Frame");
+  rig.AddRows({{"1", "2", "A"}, {"3", "", "B"}});
+  rig.state().CurrentDirectory = formats::ShownPath(folder.path());
+  rig.SetModified(true);
+  rig.AnswerName(folder.path(), "new");
+  rig.AnswerMessage(&shell::TKiszoveg::Bok);
+  rig.AnswerMessage(&shell::TKiszoveg::Bok);
+  rig.driver.OnModal("Hibaki", [&rig] { rig.driver.Click(rig.program.Hibaki->Button1); });
+  rig.editor().BMMN.SetEnabled(true);
+
+  EXPECT_TRUE(rig.driver.Click(rig.editor().BMMN));
+
+  EXPECT_EQ(rig.driver.Verify(), "");
+  EXPECT_EQ(ReadBytes(folder / "new.sub"), "{1}{2}A\r\n");
+  EXPECT_EQ(rig.Messages(),
+            (std::vector<std::string>{
+                "message: Eredmény | Ennyi sort nem mentettem ki: 1" + std::string(kSummaryEnd),
+                "message: Mentés | A file-t elmentettem, de nem minden sor olvasható vissza "
+                "belőle!" +
+                    std::string(kSummaryEnd)}));
+  EXPECT_EQ(rig.Lines("list: "), std::vector<std::string>{"list: A mentés eredménye"});
+}
+
 TEST(SaveSecondText, WritesTheSecondTextWithTheMainTimesAndLeavesTheMainStateAlone) {
   struct Case {
     const char* time_base;

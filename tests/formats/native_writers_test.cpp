@@ -46,7 +46,7 @@ TEST(MicroDvdBytes, WritesEveryRowWithBothTimesAndNoLineEndAfterTheLastRow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(MicroDvdBytes(c.rows), c.bytes);
+    EXPECT_EQ(MicroDvdBytes(c.rows).bytes, c.bytes);
   }
 }
 
@@ -172,7 +172,7 @@ TEST(SubRipBytes, ChecksTimesAndFirstCharactersWhileWriting) {
         "A 3. sor kezdő értéke kisebb, mint az 1. sor befejező értéke!"},
        1,
        0,
-       "Ennyi átfedési hibát találtam: 1"},
+       "Ennyi átfedési hibát találtam: 1; Ennyi sort nem mentettem ki: 1"},
       {"no time checks with MentAt off", {{T1, T3, "A"}, {T2, T1, "B"}}, false, {}, 0, 0, ""},
       {"a leading blank with MentAt off",
        {{T1, T2, " A|B"}},
@@ -191,8 +191,15 @@ TEST(SubRipBytes, ChecksTimesAndFirstCharactersWhileWriting) {
         "Hiba oka: sorelválasztó probléma", "Sor száma: 2", "00:00:02,000-->00:00:04,000", "|B"},
        1,
        1,
-       "Ennyi átfedési hibát találtam: 1; Egyéb hiba: 1"},
-      {"a skipped row is not checked", {{T1, T3, "A"}, {T2, "", " B"}}, true, {}, 0, 0, ""},
+       "Ennyi átfedési hibát találtam: 1; Egyéb hiba: 1; Ennyi sor nem olvasható vissza "
+       "változatlanul: 1"},
+      {"a skipped row is not checked",
+       {{T1, T3, "A"}, {T2, "", " B"}},
+       true,
+       {},
+       0,
+       0,
+       "Ennyi sort nem mentettem ki: 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,6 +209,81 @@ TEST(SubRipBytes, ChecksTimesAndFirstCharactersWhileWriting) {
     EXPECT_EQ(file.other_problems, c.other_problems);
     EXPECT_EQ(SubRipSummaryLine(file), c.summary);
   }
+}
+
+// Every row the file will not give back is reported with its position, why, and what it holds;
+// the bytes stay as the format has them (see the tests above).
+TEST(NativeWriters, ReportTheRowsTheFileDoesNotGiveBack) {
+  using Why = LostRow::Why;
+  using Lost = std::vector<LostRow>;
+  const std::string t1(T1), t2(T2), t3(T3), t4(T4);
+  struct Case {
+    const char* name;
+    Rows rows;
+    bool skip_empty_text;
+    Lost micro_dvd;
+    Lost sub_rip;
+  };
+  const std::vector<Case> cases = {
+      {"every row written whole",
+       {{T1, T2, "A|B"}, {T3, T4, ""}, {T3, T4, "|"}, {T3, T4, "A||"}},
+       false,
+       {},
+       {}},
+      {"a missing start, end or both",
+       {{T1, T2, "A"}, {"", T2, "x"}, {T3, "", "D"}, {"", "", ""}},
+       false,
+       {{Why::kNoTimes, 2, "", t2, "x"},
+        {Why::kNoTimes, 3, t3, "", "D"},
+        {Why::kNoTimes, 4, "", "", ""}},
+       {{Why::kNoTimes, 2, "", t2, "x"},
+        {Why::kNoTimes, 3, t3, "", "D"},
+        {Why::kNoTimes, 4, "", "", ""}}},
+      {"an empty line before more text: SubRip only",
+       {{T1, T2, "elso||1990"}, {T3, T4, "|B"}, {T3, T4, "C|||D"}, {T3, T4, "E"}},
+       false,
+       {},
+       {{Why::kEmptyLineInText, 1, t1, t2, "elso||1990"},
+        {Why::kEmptyLineInText, 2, t3, t4, "|B"},
+        {Why::kEmptyLineInText, 3, t3, t4, "C|||D"}}},
+      {"rows the option leaves out are not reported",
+       {{"", "", ""}, {T1, T2, ""}, {"", T2, "x"}},
+       true,
+       {{Why::kNoTimes, 1, "", "", ""}, {Why::kNoTimes, 3, "", t2, "x"}},
+       {{Why::kNoTimes, 3, "", t2, "x"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MicroDvdBytes(c.rows).lost, c.micro_dvd);
+    const SubRipFile file =
+        SubRipBytes(c.rows, {.check_times = false, .skip_empty_text = c.skip_empty_text});
+    EXPECT_EQ(file.lost, c.sub_rip);
+  }
+}
+
+TEST(NativeWriters, ListAndSumUpTheLostRows) {
+  using Why = LostRow::Why;
+  const std::string t1(T1), t2(T2);
+  const std::vector<LostRow> lost = {{Why::kNoTimes, 2, "", "80", "x"},
+                                     {Why::kNoTimes, 4, "100", "", "D"},
+                                     {Why::kNoTimes, 5, "", "", ""},
+                                     {Why::kEmptyLineInText, 7, t1, t2, "elso||1990"}};
+  EXPECT_EQ(LostRowEntries(lost),
+            (Lines{"", "Hiba oka: hiányzik a kezdő érték->a sor kimaradt a mentésből",
+                   "Sor száma: 2      Érték: -->80", "Szöveg: x", "",
+                   "Hiba oka: hiányzik a befejező érték->a sor kimaradt a mentésből",
+                   "Sor száma: 4      Érték: 100-->", "Szöveg: D", "",
+                   "Hiba oka: hiányzik a kezdő és a befejező érték->a sor kimaradt a mentésből",
+                   "Sor száma: 5      Érték: -->", "Szöveg: ", "",
+                   "Hiba oka: üres sor a szövegben->a file visszaolvasásakor az üres sor utáni "
+                   "rész elvész",
+                   "Sor száma: 7      Érték: 00:00:01,000-->00:00:02,000", "Szöveg: elso||1990"}));
+  EXPECT_EQ(LostRowsSummaryLine(lost),
+            "Ennyi sort nem mentettem ki: 3; Ennyi sor nem olvasható vissza változatlanul: 1");
+  EXPECT_EQ(LostRowsSummaryLine(std::span(lost).first(1)), "Ennyi sort nem mentettem ki: 1");
+  EXPECT_EQ(LostRowsSummaryLine(std::span(lost).last(1)),
+            "Ennyi sor nem olvasható vissza változatlanul: 1");
+  EXPECT_EQ(LostRowsSummaryLine({}), "");
 }
 
 TEST(NativeWriters, CountRowsForTheGauge) {
@@ -226,9 +308,9 @@ TEST(RowsOfTable, TakesThePostedRowsWithTheTextOfTheSlot) {
     table.SetValue(dataset::subtitle_field::kSzoveg2, second);
     table.Post();
   }
-  EXPECT_EQ(MicroDvdBytes(RowsOfTable(table, dataset::subtitle_field::kSzoveg)),
+  EXPECT_EQ(MicroDvdBytes(RowsOfTable(table, dataset::subtitle_field::kSzoveg)).bytes,
             "{1}{2}a\r\n{3}{4}b");
-  EXPECT_EQ(MicroDvdBytes(RowsOfTable(table, dataset::subtitle_field::kSzoveg2)),
+  EXPECT_EQ(MicroDvdBytes(RowsOfTable(table, dataset::subtitle_field::kSzoveg2)).bytes,
             "{1}{2}x\r\n{3}{4}y");
 }
 

@@ -41,7 +41,7 @@ std::string Saved(const std::vector<ExpectedRow>& rows, bool frame_based) {
   for (const ExpectedRow& row : rows)
     native.push_back({row.start, row.end, row.text});
   if (frame_based)
-    return MicroDvdBytes(native);
+    return MicroDvdBytes(native).bytes;
   const SubRipFile file = SubRipBytes(native, SubRipOptions{});
   EXPECT_EQ(file.report, std::vector<std::string>{});
   return file.bytes;

@@ -164,19 +164,46 @@ TEST(SplitSubRipBytes, EmptyLineAfterEveryBlockAndNoGaps) {
       {"00:00:06,000", "00:00:07,000", "End|"},
   };
   std::vector<int> counted;
-  const std::string bytes = SplitSubRipBytes(rows, [&](int n) { counted.push_back(n); });
+  const std::string bytes = SplitSubRipBytes(rows, 1, [&](int n) { counted.push_back(n); }).bytes;
   EXPECT_EQ(bytes,
             "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\ntwo\r\n\r\n"
             "2\r\n00:00:04,000 --> 00:00:05,000\r\n\r\n\r\n"
             "3\r\n00:00:06,000 --> 00:00:07,000\r\nEnd\r\n\r\n");
   EXPECT_EQ(counted, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(SplitSubRipBytes({}), "");
+  EXPECT_EQ(SplitSubRipBytes({}, 1).bytes, "");
 }
 
 TEST(SplitMicroDvdBytes, LineEndAfterEveryLine) {
   const std::vector<SplitRow> rows = {
       {"10", "60", "a|b"}, {"70", "", "left out"}, {"80", "90", ""}};
-  EXPECT_EQ(SplitMicroDvdBytes(rows), "{10}{60}a|b\r\n{80}{90}\r\n");
+  EXPECT_EQ(SplitMicroDvdBytes(rows, 1).bytes, "{10}{60}a|b\r\n{80}{90}\r\n");
+}
+
+// A part names the rows it does not give back by their positions in the table: those left out
+// for a missing time, and in SubRip those with an empty line before more text (the entry ends
+// there on reading); a frame line holds the text's "|" as it is.
+TEST(SplitParts, ReportTheRowsThePartDoesNotGiveBack) {
+  using Why = LostRow::Why;
+  using Lost = std::vector<LostRow>;
+  const std::vector<SplitRow> rows = {
+      {"10", "60", "a|b"}, {"", "65", "x"},    {"70", "80", "elso||1990"},
+      {"81", "", ""},      {"90", "95", "|c"},
+  };
+  const Lost left_out = {{Why::kNoTimes, 6, "", "65", "x"}, {Why::kNoTimes, 8, "81", "", ""}};
+  EXPECT_EQ(SplitMicroDvdBytes(rows, 5).lost, left_out);
+  EXPECT_EQ(SplitMicroDvdBytes(rows, 5).bytes,
+            "{10}{60}a|b\r\n{70}{80}elso||1990\r\n{90}{95}|c\r\n");
+  const SplitPartFile sub_rip = SplitSubRipBytes(rows, 5);
+  EXPECT_EQ(sub_rip.lost, (Lost{{Why::kNoTimes, 6, "", "65", "x"},
+                                {Why::kEmptyLineInText, 7, "70", "80", "elso||1990"},
+                                {Why::kNoTimes, 8, "81", "", ""},
+                                {Why::kEmptyLineInText, 9, "90", "95", "|c"}}));
+  // The bytes stay as the part's layout has them.
+  EXPECT_EQ(sub_rip.bytes,
+            "1\r\n10 --> 60\r\na\r\nb\r\n\r\n"
+            "2\r\n70 --> 80\r\nelso\r\n\r\n1990\r\n\r\n"
+            "3\r\n90 --> 95\r\n\r\nc\r\n\r\n");
+  EXPECT_EQ(SplitSubRipBytes(std::span(rows).first(1), 1).lost, Lost{});
 }
 
 }  // namespace
