@@ -141,14 +141,17 @@ void AggressiveBreakingCommand(benchmark::State& state) {
 }
 
 // ---- Memory ------------------------------------------------------------------------------
-// The full formatting's peak over a SubRip file of two-line rows three seconds apart, every
-// 500th with a blank before its text, read into the editor first. Peak resident memory is
-// started afresh after the read, so `peak_MB` is the whole process at the formatting's peak:
-// the program, the rows read and what the formatting holds besides. `added_B_per_row` is what
+// The full formatting's peak over a SubRip file read into the editor first: two-line rows three
+// seconds apart, every 500th with a blank before its text (past a hundred hours every row stands
+// at the last time code and is listed as an overlap); or rows of 600 ms starting 170 ms apart,
+// which the overlap check moves and stretches, each written again. Peak resident memory is
+// started afresh after the read (and the reader's result list dropped), so `peak_MB` is the whole
+// process at the formatting's peak: the program, the rows read and what the formatting holds
+// besides. `added_B_per_row` is what
 // the formatting adds over the process after the read, per row; `of_file` the peak against the
 // file's size.
 
-std::string SubRipFile(int rows) {
+std::string SpacedRows(int rows) {
   std::string file;
   file.reserve(static_cast<std::size_t>(rows) * 80);
   for (int i = 0; i < rows; ++i) {
@@ -158,6 +161,18 @@ std::string SubRipFile(int rows) {
     file +=
         (i % 500 == 499 ? " Első sor, ő és ű " : "Első sor, ő és ű ") + text::IntToStr(i) + "\r\n";
     file += "Második sor: árvíztűrő\r\n\r\n";
+  }
+  return file;
+}
+
+std::string OverlappingRows(int rows) {
+  std::string file;
+  file.reserve(static_cast<std::size_t>(rows) * 60);
+  for (int i = 0; i < rows; ++i) {
+    const int64_t start = int64_t{i} * 170;
+    file += text::IntToStr(i + 1) + "\r\n";
+    file += timecode::MsToTimeCode(start) + " --> " + timecode::MsToTimeCode(start + 600) + "\r\n";
+    file += "Sor " + text::IntToStr(i) + "\r\n\r\n";
   }
   return file;
 }
@@ -176,14 +191,14 @@ long StatusKb(std::string_view key) {
   return 0;
 }
 
-void FullFormattingMemory(benchmark::State& state) {
+void FullFormattingMemory(benchmark::State& state, std::string (*make)(int)) {
   const int rows = static_cast<int>(state.range(0));
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() /
       ("vemko-corrections-bench-" + std::to_string(::getpid()) + ".srt");
   std::size_t file_bytes = 0;
   {
-    const std::string bytes = SubRipFile(rows);
+    const std::string bytes = make(rows);
     file_bytes = bytes.size();
     std::ofstream(path, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -201,6 +216,8 @@ void FullFormattingMemory(benchmark::State& state) {
     files::ReadIntoEditor(subtitle.program, path);
     if (editor.cds.RecordCount() != rows)
       state.SkipWithError("rows missing");
+    // The reader's list of what it found, which the formatting's first step empties.
+    subtitle.program.Hibaki->ClearLines();
     ::malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
     const long loaded_kb = StatusKb("VmRSS:");
@@ -220,6 +237,13 @@ void FullFormattingMemory(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
+void FullFormattingMemorySpacedRows(benchmark::State& state) {
+  FullFormattingMemory(state, SpacedRows);
+}
+void FullFormattingMemoryOverlappingRows(benchmark::State& state) {
+  FullFormattingMemory(state, OverlappingRows);
+}
+
 }  // namespace
 
 BENCHMARK(GeneralFixerRules)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -227,7 +251,13 @@ BENCHMARK(GeneralFixerCommand)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillis
 BENCHMARK(ChangeListToResultList)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AggressiveBreakingCommand)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(FullFormattingMemory)
+BENCHMARK(FullFormattingMemorySpacedRows)
+    ->Arg(50000)
+    ->Arg(500000)
+    ->Arg(2000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FullFormattingMemoryOverlappingRows)
     ->Arg(50000)
     ->Arg(500000)
     ->Arg(2000000)
