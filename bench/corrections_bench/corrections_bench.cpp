@@ -1,9 +1,15 @@
 // The general fixer and the aggressive line breaking over large generated subtitles in which
 // every second row needs a fix (a blank before "?" and "!", a lone pair of dots) or a break
 // (a 40-letter line with a comma near its middle, or an 80-letter line to split), on the
-// headless backend. The rules alone are measured too, over the same texts.
+// headless backend. The rules alone are measured too, over the same texts. The full formatting's
+// memory is measured over a SubRip file read into the editor.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +17,7 @@
 #include "corrections/rules/change_list.h"
 #include "corrections/rules/general_fixer.h"
 #include "editor/felirat.h"
+#include "files/read_into_editor.h"
 #include "platform/text/text.h"
 #include "platform/ui/headless/driver.h"
 #include "shell/hibaki.h"
@@ -133,11 +140,128 @@ void AggressiveBreakingCommand(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * rows);
 }
 
+// ---- Memory ------------------------------------------------------------------------------
+// The full formatting's peak over a SubRip file read into the editor first: two-line rows three
+// seconds apart, every 500th with a blank before its text (past a hundred hours every row stands
+// at the last time code and is listed as an overlap); or rows of 600 ms starting 170 ms apart,
+// which the overlap check moves and stretches, each written again. Peak resident memory is
+// started afresh after the read (and the reader's result list dropped), so `peak_MB` is the whole
+// process at the formatting's peak: the program, the rows read and what the formatting holds
+// besides. `added_B_per_row` is what
+// the formatting adds over the process after the read, per row; `of_file` the peak against the
+// file's size.
+
+std::string SpacedRows(int rows) {
+  std::string file;
+  file.reserve(static_cast<std::size_t>(rows) * 80);
+  for (int i = 0; i < rows; ++i) {
+    const int64_t start = int64_t{i} * 3000;
+    file += text::IntToStr(i + 1) + "\r\n";
+    file += timecode::MsToTimeCode(start) + " --> " + timecode::MsToTimeCode(start + 2500) + "\r\n";
+    file +=
+        (i % 500 == 499 ? " Első sor, ő és ű " : "Első sor, ő és ű ") + text::IntToStr(i) + "\r\n";
+    file += "Második sor: árvíztűrő\r\n\r\n";
+  }
+  return file;
+}
+
+std::string OverlappingRows(int rows) {
+  std::string file;
+  file.reserve(static_cast<std::size_t>(rows) * 60);
+  for (int i = 0; i < rows; ++i) {
+    const int64_t start = int64_t{i} * 170;
+    file += text::IntToStr(i + 1) + "\r\n";
+    file += timecode::MsToTimeCode(start) + " --> " + timecode::MsToTimeCode(start + 600) + "\r\n";
+    file += "Sor " + text::IntToStr(i) + "\r\n\r\n";
+  }
+  return file;
+}
+
+long StatusKb(std::string_view key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(key)) {
+      std::istringstream value(line.substr(key.size()));
+      long kb = 0;
+      value >> kb;
+      return kb;
+    }
+  }
+  return 0;
+}
+
+void FullFormattingMemory(benchmark::State& state, std::string (*make)(int)) {
+  const int rows = static_cast<int>(state.range(0));
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("vemko-corrections-bench-" + std::to_string(::getpid()) + ".srt");
+  std::size_t file_bytes = 0;
+  {
+    const std::string bytes = make(rows);
+    file_bytes = bytes.size();
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  Subtitle subtitle;
+  editor::TFelirat& editor = subtitle.editor();
+  editor.Beolvas.SetChecked(true);  // the reader's result list is filled, not shown
+  subtitle.program.state.TextSlot = shell::text_slot::kMain;
+  double loaded_mb = 0;
+  double peak_mb = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    editor.cds.EmptyDataSet();
+    subtitle.program.Hibaki->ClearLines();
+    files::ReadIntoEditor(subtitle.program, path);
+    if (editor.cds.RecordCount() != rows)
+      state.SkipWithError("rows missing");
+    // The reader's list of what it found, which the formatting's first step empties.
+    subtitle.program.Hibaki->ClearLines();
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long loaded_kb = StatusKb("VmRSS:");
+    state.ResumeTiming();
+    editor.FeliratTeljesClick();
+    state.PauseTiming();
+    loaded_mb = static_cast<double>(loaded_kb) / 1024.0;
+    peak_mb = static_cast<double>(StatusKb("VmHWM:")) / 1024.0;
+    state.ResumeTiming();
+  }
+  const double file_mb = static_cast<double>(file_bytes) / (1 << 20);
+  state.counters["file_MB"] = file_mb;
+  state.counters["loaded_MB"] = loaded_mb;
+  state.counters["peak_MB"] = peak_mb;
+  state.counters["added_B_per_row"] = (peak_mb - loaded_mb) * (1 << 20) / rows;
+  state.counters["of_file"] = peak_mb / file_mb;
+  std::filesystem::remove(path);
+}
+
+void FullFormattingMemorySpacedRows(benchmark::State& state) {
+  FullFormattingMemory(state, SpacedRows);
+}
+void FullFormattingMemoryOverlappingRows(benchmark::State& state) {
+  FullFormattingMemory(state, OverlappingRows);
+}
+
 }  // namespace
 
 BENCHMARK(GeneralFixerRules)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GeneralFixerCommand)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeListToResultList)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AggressiveBreakingCommand)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(FullFormattingMemorySpacedRows)
+    ->Arg(50000)
+    ->Arg(500000)
+    ->Arg(2000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FullFormattingMemoryOverlappingRows)
+    ->Arg(50000)
+    ->Arg(500000)
+    ->Arg(2000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

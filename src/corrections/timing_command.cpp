@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "corrections/atfedes.h"
+#include "corrections/correction_frame.h"
 #include "corrections/rules/timing_checks.h"
 #include "corrections/time_base_only.h"
 #include "corrections/timing_commands.h"
@@ -36,32 +37,40 @@ void Info(shell::Program& program, std::string_view line1, std::string_view line
   shell::Inform(program, "Eredmény", line1, line2);
 }
 
-std::vector<TimedRow> ReadTimes(dataset::RowTable& table) {
-  std::vector<TimedRow> rows;
-  rows.reserve(static_cast<std::size_t>(table.RecordCount()));
-  for (int row = 1; row <= table.RecordCount(); ++row)
-    rows.push_back(TimedRow{.start = std::string(table.Cell(row, field::kKezdes)),
-                            .end = std::string(table.Cell(row, field::kBefejezes))});
-  return rows;
-}
+// The table's rows as the timing checks read and change them, without a copy: a time changed
+// is written to its row at once (with the table's controls off, in one store that nobody hears
+// of).
+class TableTimes final : public rules::TimedRows {
+ public:
+  explicit TableTimes(dataset::RowTable& table) : table_(table) {}
 
-// Writes back the times that changed; gives whether any did.
-bool WriteTimes(dataset::RowTable& table, const std::vector<TimedRow>& rows) {
-  bool changed = false;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    if (table.Cell(row, field::kKezdes) == rows[i].start &&
-        table.Cell(row, field::kBefejezes) == rows[i].end)
-      continue;
-    table.SetRecNo(row);
-    table.Edit();
-    table.SetValue(field::kKezdes, rows[i].start);
-    table.SetValue(field::kBefejezes, rows[i].end);
-    table.Post();
-    changed = true;
+  std::size_t size() const override { return static_cast<std::size_t>(table_.RecordCount()); }
+  std::string_view Start(std::size_t index) const override {
+    return table_.Cell(Row(index), field::kKezdes);
   }
-  return changed;
-}
+  std::string_view End(std::size_t index) const override {
+    return table_.Cell(Row(index), field::kBefejezes);
+  }
+  void SetStart(std::size_t index, std::string_view time_code) override {
+    Write(index, field::kKezdes, time_code);
+  }
+  void SetEnd(std::size_t index, std::string_view time_code) override {
+    Write(index, field::kBefejezes, time_code);
+  }
+
+ private:
+  static int Row(std::size_t index) { return static_cast<int>(index) + 1; }
+
+  void Write(std::size_t index, int time_field, std::string_view time_code) {
+    const int row = Row(index);
+    if (table_.Cell(row, time_field) == time_code)
+      return;
+    table_.SetRecNo(row);
+    table_.WriteCurrentRow({{time_field, time_code}});
+  }
+
+  dataset::RowTable& table_;
+};
 
 void ReportOverlapCheck(editor::TFelirat& editor, shell::Program& program, TAtfedes& window,
                         const OverlapOptions& options, const OverlapResult& result) {
@@ -139,10 +148,13 @@ void RunOverlapCheckCommand(editor::TFelirat& editor, shell::Program& program, T
   {
     editor::CommandUpdateScope update(editor);
     shell::ControlsOffScope controls_off(table);
-    std::vector<TimedRow> rows = ReadTimes(table);
-    result = RunOverlapCheck(rows, options);
-    WriteTimes(table, rows);
-    program.Hibaki->LBhiba.SetItems(std::move(result.list));
+    if (!table.IsEmpty())
+      table.First();
+    ChangeList list;
+    const ChangeListScope change_list(program.Hibaki->LBhiba, list, /*empties_list=*/true);
+    TableTimes rows(table);
+    result = RunOverlapCheck(rows, options, std::move(list));
+    list = std::move(result.list);
     window.statistics = result.statistics;
     if (!table.IsEmpty())
       table.First();
@@ -159,13 +171,14 @@ void RunOverlapCheckCommand(editor::TFelirat& editor, shell::Program& program, T
 
 void ListHalfSecondRowsCommand(editor::TFelirat& editor, shell::Program& program) {
   dataset::RowTable& table = editor.cds;
-  std::vector<TimedRow> rows;
   int count = 0;
   {
     shell::ControlsOffScope controls_off(table);
     editor::CommandUpdateScope update(editor);
-    rows = ReadTimes(table);
-    std::vector<TimedRow> measured = rows;
+    const TableTimes rows(table);
+    // In the Frame base the frame numbers are measured at the rate of `cbFps` as time codes;
+    // the list shows them as they stand.
+    std::vector<TimedRow> frame_times;
     if (InFrameBase(editor)) {
       const std::optional<timecode::FrameRate> rate =
           timecode::ParseFrameRate(editor.FrameRateText());
@@ -173,16 +186,18 @@ void ListHalfSecondRowsCommand(editor::TFelirat& editor, shell::Program& program
         RefuseInFrameBase(program);
         return;
       }
-      // The frame numbers are measured at the rate of `cbFps`; the list shows them as they
-      // stand.
-      for (TimedRow& row : measured) {
-        row.start = timecode::FramesToTimeCode(text::StrToIntDef(row.start, 0), *rate);
-        row.end = timecode::FramesToTimeCode(text::StrToIntDef(row.end, 0), *rate);
+      frame_times.reserve(rows.size());
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        frame_times.push_back(TimedRow{
+            .start = timecode::FramesToTimeCode(text::StrToIntDef(rows.Start(i), 0), *rate),
+            .end = timecode::FramesToTimeCode(text::StrToIntDef(rows.End(i), 0), *rate)});
       }
     }
     ChangeList list;
-    count = ListHalfSecondRows(measured, list, &rows);
-    program.Hibaki->LBhiba.SetItems(std::move(list));
+    const ChangeListScope change_list(program.Hibaki->LBhiba, list, /*empties_list=*/true);
+    const rules::TimedRowList measured_frames(frame_times);
+    count = InFrameBase(editor) ? ListHalfSecondRows(measured_frames, list, &rows)
+                                : ListHalfSecondRows(rows, list);
   }
   if (count > 0)
     Info(program, "Ennyit találtam: " + text::IntToStr(count), kMore);
@@ -204,11 +219,12 @@ void ExtendAllHalfSecondRowsCommand(editor::TFelirat& editor, shell::Program& pr
   {
     shell::ControlsOffScope controls_off(table);
     editor::CommandUpdateScope update(editor);
-    std::vector<TimedRow> rows = ReadTimes(table);
+    if (!table.IsEmpty())
+      table.First();
     ChangeList list;
+    const ChangeListScope change_list(program.Hibaki->LBhiba, list, /*empties_list=*/true);
+    TableTimes rows(table);
     count = ExtendAllHalfSecondRows(rows, list);
-    WriteTimes(table, rows);
-    program.Hibaki->LBhiba.SetItems(std::move(list));
     if (!table.IsEmpty())
       table.First();
   }

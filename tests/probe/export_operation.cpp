@@ -113,17 +113,26 @@ bool RunExport(shell::Program& program, ui::headless::Driver& driver,
 
   files::TMentesMaskent& window = *program.MentesMaskent;
   files::ExportOutcome outcome = files::ExportOutcome::kNothingSelected;
+  bool listed = false;
   driver.OnModal("MentesMaskent", [&] {
     const auto& items = window.Lista.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
-      if (items[i].caption == parsed.caption)
+      if (items[i].caption == parsed.caption) {
         window.Lista.SetItemIndex(static_cast<int>(i));
+        listed = true;
+      }
     }
-    outcome = window.ExportSelectedEntry();
+    // An entry the window does not list is not chosen: the window is left as it is.
+    if (listed)
+      outcome = window.ExportSelectedEntry();
     if (window.GetModalResult() == ui::modal::kNone)
       driver.Click(window.Button1);
   });
   editor.Feliratmentsemsknt1Click();
+  if (!listed) {
+    error = "the export window lists no entry " + parsed.caption;
+    return false;
+  }
 
   AppendShownWindows(driver, output);
   output.push_back(outcome == files::ExportOutcome::kWritten

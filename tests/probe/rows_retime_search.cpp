@@ -79,7 +79,18 @@ std::optional<int> Number(const std::string& word) {
   return *value;
 }
 
-// Chooses `value` in a combo box as the user does from its list; false when it is not there.
+// Sets a combo box to its item `value`, as the probe's window scripts set one; false, with the
+// box left as it is, when the box has no such item.
+bool SetItemOf(ui::ComboBox& combo, std::string_view value) {
+  const int index = combo.IndexOf(value);
+  if (index < 0)
+    return false;
+  combo.SetItemIndex(index);
+  return true;
+}
+
+// Chooses `value` in a combo box as the user does from its list; false, with nothing chosen,
+// when it is not there.
 bool ChooseIn(ui::headless::Driver& driver, ui::ComboBox& combo, const std::string& value) {
   const int index = combo.IndexOf(value);
   if (index < 0)
@@ -95,12 +106,18 @@ bool ChooseIn(ui::headless::Driver& driver, ui::ComboBox& combo, const std::stri
 }
 
 // "Részletes>>>": the detailed shift window with its boxes filled, then "Módosítás" (and
-// "<<< Vissza" when the window stays open after a refusal).
-void DetailedShift(shell::Program& program, ui::headless::Driver& driver,
+// "<<< Vissza" when the window stays open after a refusal). A sign its list does not hold is
+// not chosen: the window is left by "<<< Vissza" at once, and false given.
+bool DetailedShift(shell::Program& program, ui::headless::Driver& driver,
                    const std::vector<std::string>& boxes) {
-  driver.OnModal("Reszletes", [&program, &driver, boxes] {
+  bool chosen = true;
+  driver.OnModal("Reszletes", [&program, &driver, &chosen, boxes] {
     editor::TReszletes& w = *program.Reszletes;
-    w.CbPMR.SetItemIndex(w.CbPMR.IndexOf(boxes[0]));
+    if (!SetItemOf(w.CbPMR, boxes[0])) {
+      chosen = false;
+      w.Button1Click();
+      return;
+    }
     w.Emodositas2.SetText(boxes[1]);
     (boxes[2] == "up" ? w.Felfele : w.Lefele).SetChecked(true);
     if (boxes[3] == "all") {
@@ -117,20 +134,28 @@ void DetailedShift(shell::Program& program, ui::headless::Driver& driver,
       w.Button1Click();
   });
   program.Felirat->BreszletesClick();
+  return chosen;
 }
 
-// "Átváltás": both rates chosen, then "Végrehajt" (and "<<< Vissza" when it did not run).
-void ConvertRates(shell::Program& program, ui::headless::Driver& driver, const std::string& from,
-                  const std::string& to) {
-  driver.OnModal("FpsValtas", [&program, &driver, from, to] {
+// "Átváltás": both rates chosen, then "Végrehajt" (and "<<< Vissza" when it did not run). A rate
+// its list does not hold (the target list leaves the source rate out) is not chosen: the window
+// is left by "<<< Vissza" at once, and that rate given back.
+std::optional<std::string> ConvertRates(shell::Program& program, ui::headless::Driver& driver,
+                                        const std::string& from, const std::string& to) {
+  std::optional<std::string> refused;
+  driver.OnModal("FpsValtas", [&program, &driver, &refused, from, to] {
     editor::TFpsValtas& w = *program.FpsValtas;
-    ChooseIn(driver, w.cb1, from);
-    ChooseIn(driver, w.cb2, to);
-    w.Button1Click();
+    if (!ChooseIn(driver, w.cb1, from))
+      refused = from;
+    else if (!ChooseIn(driver, w.cb2, to))
+      refused = to;
+    if (!refused)
+      w.Button1Click();
     if (w.Visible())
       w.Button2Click();
   });
   program.Felirat->BatvaltasClick();
+  return refused;
 }
 
 // "Keresés és csere": the two texts and the options set, one command, then "Vissza".
@@ -258,11 +283,10 @@ bool RunRetimeSearchCommand(shell::Program& program, ui::headless::Driver& drive
   } else if (word == "shift") {
     if (!take(2, a))
       return false;
-    if (f.CbPM.IndexOf(a[1]) < 0) {
+    if (!SetItemOf(f.CbPM, a[1])) {
       error = "shift takes VALUE and + or -";
       return false;
     }
-    f.CbPM.SetItemIndex(f.CbPM.IndexOf(a[1]));
     f.Emodositas.SetText(a[0]);
     f.BmodokClick();
   } else if (word == "detailed-shift") {
@@ -276,7 +300,10 @@ bool RunRetimeSearchCommand(shell::Program& program, ui::headless::Driver& drive
           "detailed-shift takes + or -, VALUE, up or down, all or ROW, start, end, both or none";
       return false;
     }
-    DetailedShift(program, driver, a);
+    if (!DetailedShift(program, driver, a)) {
+      error = "detailed-shift: the window's sign list holds no " + a[0];
+      return false;
+    }
   } else if (word == "timebase") {
     if (!take(1, a))
       return false;
@@ -287,15 +314,18 @@ bool RunRetimeSearchCommand(shell::Program& program, ui::headless::Driver& drive
   } else if (word == "fps") {
     if (!take(1, a))
       return false;
-    if (f.cbFps.IndexOf(a[0]) < 0) {
+    if (!SetItemOf(f.cbFps, a[0])) {
       error = "fps takes a rate of the editor's list";
       return false;
     }
-    f.cbFps.SetItemIndex(f.cbFps.IndexOf(a[0]));
   } else if (word == "convert") {
     if (!take(2, a))
       return false;
-    ConvertRates(program, driver, a[0], a[1]);
+    if (const std::optional<std::string> refused = ConvertRates(program, driver, a[0], a[1])) {
+      error = "convert takes FROM of the window's rates and TO of the rates but FROM; " + *refused +
+              " is not in its list";
+      return false;
+    }
   } else if (word == "search") {
     if (!take(2, a))
       return false;

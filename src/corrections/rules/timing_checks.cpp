@@ -1,5 +1,7 @@
 #include "corrections/rules/timing_checks.h"
 
+#include <utility>
+
 #include "platform/text/text.h"
 #include "timecode/timecode.h"
 
@@ -7,12 +9,17 @@ namespace corrections::rules {
 
 namespace {
 
-int64_t Ms(const std::string& time_code) {
+int64_t Ms(std::string_view time_code) {
   return timecode::TimeCodeToMs(time_code);
 }
 
-std::string Span(const TimedRow& row) {
-  return row.start + "-->" + row.end;
+// A row's start and end as the entries show them.
+std::string Span(const TimedRows& rows, std::size_t index) {
+  const std::string_view start = rows.Start(index);
+  const std::string_view end = rows.End(index);
+  std::string span;
+  span.reserve(start.size() + 3 + end.size());
+  return span.append(start).append("-->").append(end);
 }
 
 std::string RowNumberLine(std::size_t index) {
@@ -26,13 +33,13 @@ enum class OverlapKind {
   kEarlier,   // the row starts before the one before ends
 };
 
-void ReportOverlap(ChangeList& list, const std::vector<TimedRow>& rows, std::size_t index,
+void ReportOverlap(ChangeList& list, const TimedRows& rows, std::size_t index,
                    const std::string& previous, OverlapKind kind, int& counter) {
   const std::string row = text::IntToStr(static_cast<int64_t>(index) + 1);
   const std::string before = text::IntToStr(static_cast<int64_t>(index));
   list.push_back("");
   list.push_back("Sor száma: " + before + "      Érték: " + previous);
-  list.push_back("Sor száma: " + row + "      Érték: " + Span(rows[index]));
+  list.push_back("Sor száma: " + row + "      Érték: " + Span(rows, index));
   switch (kind) {
     case OverlapKind::kEqual:
       list.push_back("Átfedés");
@@ -48,32 +55,31 @@ void ReportOverlap(ChangeList& list, const std::vector<TimedRow>& rows, std::siz
   ++counter;
 }
 
-void ReportTimeChange(ChangeList& list, const std::vector<TimedRow>& rows, std::size_t index,
+void ReportTimeChange(ChangeList& list, const TimedRows& rows, std::size_t index,
                       const std::string& old, std::string_view what, int& counter) {
   list.push_back("");
   list.push_back(RowNumberLine(index));
   list.push_back("Miről:  Érték: " + old);
-  list.push_back("Mire:   Érték: " + Span(rows[index]));
+  list.push_back("Mire:   Érték: " + Span(rows, index));
   list.push_back(std::string(what));
   ++counter;
 }
 
 }  // namespace
 
-void CheckShortDuration(std::vector<TimedRow>& rows, std::size_t index,
-                        const OverlapOptions& options, OverlapResult& result) {
-  TimedRow& row = rows[index];
-  const int64_t start = Ms(row.start);
-  int64_t end = Ms(row.end);
+void CheckShortDuration(TimedRows& rows, std::size_t index, const OverlapOptions& options,
+                        OverlapResult& result) {
+  const int64_t start = Ms(rows.Start(index));
+  int64_t end = Ms(rows.End(index));
   const int64_t duration = end - start;
   if (duration > 0 && duration < kHalfSecondMs && options.stretch && index + 1 < rows.size()) {
     const int64_t new_end = start + kHalfSecondMs;
-    TimedRow& next = rows[index + 1];
-    const int64_t next_start = Ms(next.start);
+    const int64_t next_start = Ms(rows.Start(index + 1));
     if (new_end >= next_start)
-      next.start = timecode::MsToTimeCode((new_end == next_start ? next_start : new_end) + 1);
-    const std::string old = Span(row);
-    row.end = timecode::MsToTimeCode(new_end);
+      rows.SetStart(index + 1,
+                    timecode::MsToTimeCode((new_end == next_start ? next_start : new_end) + 1));
+    const std::string old = Span(rows, index);
+    rows.SetEnd(index, timecode::MsToTimeCode(new_end));
     result.changed = true;
     ReportTimeChange(result.list, rows, index, old, "0,5 mp-re állítás", result.stretched);
     end = new_end;
@@ -87,18 +93,19 @@ void CheckShortDuration(std::vector<TimedRow>& rows, std::size_t index,
     ++result.statistics.under_half;
 }
 
-OverlapResult RunOverlapCheck(std::vector<TimedRow>& rows, const OverlapOptions& options) {
+OverlapResult RunOverlapCheck(TimedRows& rows, const OverlapOptions& options, ChangeList list) {
   OverlapResult result;
-  if (rows.empty())
+  result.list = std::move(list);
+  if (rows.size() == 0)
     return result;
-  const int64_t first_end = Ms(rows[0].end);
+  const int64_t first_end = Ms(rows.End(0));
   if (options.statistics)
     CheckShortDuration(rows, 0, options, result);
-  std::string previous = Span(rows[0]);
+  std::string previous = Span(rows, 0);
   int64_t previous_end = first_end;
   for (std::size_t i = 1; i < rows.size(); ++i) {
-    const int64_t start = Ms(rows[i].start);
-    const int64_t end = Ms(rows[i].end);
+    const int64_t start = Ms(rows.Start(i));
+    const int64_t end = Ms(rows.End(i));
     if (options.statistics)
       CheckShortDuration(rows, i, options, result);
     // A repaired start only ever moves forward, past 24 hours too, as far as a time code
@@ -106,7 +113,7 @@ OverlapResult RunOverlapCheck(std::vector<TimedRow>& rows, const OverlapOptions&
     auto repair = [&](int64_t new_start) {
       if (options.check_only || new_start > timecode::kMaxTimeCodeMs)
         return false;
-      rows[i].start = timecode::MsToTimeCode(new_start);
+      rows.SetStart(i, timecode::MsToTimeCode(new_start));
       result.changed = true;
       ReportOverlap(result.list, rows, i, previous, OverlapKind::kRepaired, result.overlaps);
       return true;
@@ -125,40 +132,39 @@ OverlapResult RunOverlapCheck(std::vector<TimedRow>& rows, const OverlapOptions&
       ++result.overlaps;
       const std::string row = text::IntToStr(static_cast<int64_t>(i) + 1);
       result.list.push_back("");
-      result.list.push_back("Sor száma: " + row + "      Érték: " + Span(rows[i]));
+      result.list.push_back("Sor száma: " + row + "      Érték: " + Span(rows, i));
       result.list.push_back("A " + row + ". sor kezdő értéke nagyobb, mint a befejező értéke!");
     }
-    previous = Span(rows[i]);
-    previous_end = Ms(rows[i].end);
+    previous = Span(rows, i);
+    previous_end = Ms(rows.End(i));
   }
   return result;
 }
 
-int ListHalfSecondRows(const std::vector<TimedRow>& rows, ChangeList& list,
-                       const std::vector<TimedRow>* shown) {
+int ListHalfSecondRows(const TimedRows& rows, ChangeList& list, const TimedRows* shown) {
   int count = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (Ms(rows[i].end) - Ms(rows[i].start) != kHalfSecondMs)
+    if (Ms(rows.End(i)) - Ms(rows.Start(i)) != kHalfSecondMs)
       continue;
     ++count;
     list.push_back("");
     list.push_back(RowNumberLine(i));
-    list.push_back(Span(shown != nullptr && i < shown->size() ? (*shown)[i] : rows[i]));
+    list.push_back(Span(shown != nullptr && i < shown->size() ? *shown : rows, i));
     list.push_back("0,5 mp-es sor");
   }
   return count;
 }
 
-int ExtendAllHalfSecondRows(std::vector<TimedRow>& rows, ChangeList& list) {
+int ExtendAllHalfSecondRows(TimedRows& rows, ChangeList& list) {
   int count = 0;
   for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-    const int64_t start = Ms(rows[i].start);
-    const int64_t end = Ms(rows[i].end);
-    const int64_t next_start = Ms(rows[i + 1].start);
+    const int64_t start = Ms(rows.Start(i));
+    const int64_t end = Ms(rows.End(i));
+    const int64_t next_start = Ms(rows.Start(i + 1));
     if (end - start != kHalfSecondMs || end + 250 >= next_start)
       continue;
-    const std::string old = Span(rows[i]);
-    rows[i].end = timecode::MsToTimeCode(end + 250);
+    const std::string old = Span(rows, i);
+    rows.SetEnd(i, timecode::MsToTimeCode(end + 250));
     ReportTimeChange(list, rows, i, old, "0,75 mp-re állítás", count);
   }
   return count;

@@ -6,18 +6,53 @@
 // 1 ms, an extension 250 ms. Each check writes its change-list entries and counts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "corrections/rules/change_list.h"
 
 namespace corrections::rules {
 
-// A row's start and end time codes; the checks change them in place.
+// A row's start and end time codes.
 struct TimedRow {
   std::string start;
   std::string end;
+};
+
+// The rows' start and end time codes where the checks read and change them: a list of TimedRow,
+// or the rows of a table, which then need no copy. A time read stays readable until a time of
+// the same row is changed.
+class TimedRows {
+ public:
+  virtual std::size_t size() const = 0;
+  virtual std::string_view Start(std::size_t index) const = 0;
+  virtual std::string_view End(std::size_t index) const = 0;
+  virtual void SetStart(std::size_t index, std::string_view time_code) = 0;
+  virtual void SetEnd(std::size_t index, std::string_view time_code) = 0;
+
+ protected:
+  ~TimedRows() = default;
+};
+
+// The times of a list of TimedRow, changed in place.
+class TimedRowList final : public TimedRows {
+ public:
+  explicit TimedRowList(std::vector<TimedRow>& rows) : rows_(rows) {}
+  std::size_t size() const override { return rows_.size(); }
+  std::string_view Start(std::size_t index) const override { return rows_[index].start; }
+  std::string_view End(std::size_t index) const override { return rows_[index].end; }
+  void SetStart(std::size_t index, std::string_view time_code) override {
+    rows_[index].start = time_code;
+  }
+  void SetEnd(std::size_t index, std::string_view time_code) override {
+    rows_[index].end = time_code;
+  }
+
+ private:
+  std::vector<TimedRow>& rows_;
 };
 
 // The overlap window's options.
@@ -48,20 +83,20 @@ inline constexpr int64_t kHalfSecondMs = 500;
 
 // The overlap check over all rows in their order (rows are numbered from 1). A repair moves a
 // start forward only, also past 24 hours; a start beyond the last time code stays as it is
-// and is listed as the check alone lists it.
-OverlapResult RunOverlapCheck(std::vector<TimedRow>& rows, const OverlapOptions& options);
+// and is listed as the check alone lists it. The result's list is `list` with the entries
+// after its lines (an emptied list's memory takes them).
+OverlapResult RunOverlapCheck(TimedRows& rows, const OverlapOptions& options, ChangeList list = {});
 
 // The duration check of row `index` (0-based): stretches it when asked and counts it.
-void CheckShortDuration(std::vector<TimedRow>& rows, std::size_t index,
-                        const OverlapOptions& options, OverlapResult& result);
+void CheckShortDuration(TimedRows& rows, std::size_t index, const OverlapOptions& options,
+                        OverlapResult& result);
 
 // The rows lasting exactly half a second, as the "0.5 mp" list shows them; gives their count.
 // The entries show the values of `shown` when given (the same rows as the table holds them).
-int ListHalfSecondRows(const std::vector<TimedRow>& rows, ChangeList& list,
-                       const std::vector<TimedRow>* shown = nullptr);
+int ListHalfSecondRows(const TimedRows& rows, ChangeList& list, const TimedRows* shown = nullptr);
 
 // Every half-second row except the last whose end can grow by 250 ms and stay before the next
 // start grows; gives the count of rows extended.
-int ExtendAllHalfSecondRows(std::vector<TimedRow>& rows, ChangeList& list);
+int ExtendAllHalfSecondRows(TimedRows& rows, ChangeList& list);
 
 }  // namespace corrections::rules

@@ -35,7 +35,7 @@ class PackedRows {
   std::vector<std::size_t> longest_;  // the longest value each field keeps
   std::vector<std::size_t> lengths_;  // of the row being added, cut to their fields
   base::ByteBlocks blocks_;
-  std::vector<const char*> rows_;  // each row's first byte, in `blocks_`
+  std::vector<char*> rows_;  // each row's first byte, in `blocks_`
 };
 
 }  // namespace dataset

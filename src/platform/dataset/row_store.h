@@ -8,7 +8,8 @@
 // value's bytes. A row therefore costs its bytes, a byte or two per field, the allocator's
 // header and the pointer in the gap buffer. Rows appended in a batch (PackedRows) are packed
 // one after another in large blocks that the store keeps until it is cleared, without a
-// header each.
+// header each. A row replaced by one that takes no more bytes is written over the old one's
+// bytes, so rewriting rows (a time changed, a text made shorter) asks for no memory.
 // Internal to platform/dataset.
 #pragma once
 
@@ -92,11 +93,24 @@ class PackedRow {
   }
 
   // A row packed at `at` by PackInto, in memory that its store keeps.
-  static PackedRow InStore(const char* at) {
+  static PackedRow InStore(char* at) {
     PackedRow row;
     row.block_ = at;
     return row;
   }
+
+  // The bytes the row of `count` fields takes, `count` being the count it was packed with.
+  std::size_t Size(std::size_t count) const {
+    const char* at = block_;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t length = base::TakeLengthPrefix(at);
+      at += length;
+    }
+    return static_cast<std::size_t>(at - block_);
+  }
+
+  // Writes the `size` bytes of a packed row over this row's own, which take at least as many.
+  void Overwrite(const char* packed, std::size_t size) { std::memcpy(block_, packed, size); }
 
   // The value of field `field`, which must be below the count the row was packed with.
   std::string_view Value(std::size_t field) const {
@@ -113,7 +127,7 @@ class PackedRow {
 
  private:
   std::unique_ptr<char[]> owned_;  // the row's own block, if it has one
-  const char* block_ = nullptr;
+  char* block_ = nullptr;
 };
 
 using Row = PackedRow;
@@ -153,8 +167,22 @@ class RowStore {
     slots_[gap_end_++] = Row();
   }
 
-  // Replaces the row at `index`.
-  void Replace(std::size_t index, Row row) { slots_[Slot(index)] = std::move(row); }
+  // Replaces the row at `index` (below Size()) by the row of `count` values (strings or string
+  // views, which may lie in the row replaced), over its bytes when the new row takes no more.
+  template <typename Value>
+  void Replace(std::size_t index, const Value* values, std::size_t count) {
+    Row& row = slots_[Slot(index)];
+    const std::size_t size = Row::PackedSize(values, count);
+    if (size > row.Size(count)) {
+      row = Row::Pack(values, count);
+      return;
+    }
+    // Packed aside first: a value may lie in the bytes being written.
+    if (repacked_.size() < size)
+      repacked_.resize(size);
+    Row::PackInto(repacked_.data(), values, count);
+    row.Overwrite(repacked_.data(), size);
+  }
 
   void Clear() {
     slots_.clear();
@@ -198,6 +226,7 @@ class RowStore {
   std::size_t gap_begin_ = 0;
   std::size_t gap_end_ = 0;
   std::vector<base::ByteBlocks> adopted_;
+  std::vector<char> repacked_;  // a replacing row, packed before it is written over the old
 };
 
 }  // namespace dataset

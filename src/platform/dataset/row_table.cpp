@@ -175,11 +175,10 @@ struct RowTable::Impl {
       return;
     }
     const std::size_t index = static_cast<std::size_t>(cur - 1);
-    Row row = Row::Pack(buffer.data(), buffer.size());
     if (state == TableState::kEdit) {
-      rows.Replace(index, std::move(row));
+      rows.Replace(index, buffer.data(), buffer.size());
     } else {
-      rows.InsertAt(index, std::move(row));
+      rows.InsertAt(index, Row::Pack(buffer.data(), buffer.size()));
     }
     DropBuffer();
     bof = false;
@@ -427,7 +426,7 @@ bool RowTable::AppendPackedRows(PackedRows rows) {
   // What can fail to allocate comes first: the table keeps its rows if it does.
   t.rows.ReserveAtEnd(rows.size());
   t.rows.Adopt(std::move(rows.blocks_));
-  for (const char* at : rows.rows_) {
+  for (char* at : rows.rows_) {
     t.rows.InsertAt(t.rows.Size(), Row::InStore(at));
   }
   t.cur = t.Count();
@@ -612,8 +611,8 @@ void RowTable::WriteCurrentRow(std::initializer_list<FieldValue> values) {
       value = value.substr(0, static_cast<std::size_t>(def.width));
     row[static_cast<std::size_t>(v.field)] = value;
   }
-  // The new row is packed before the old one goes: the views may point into it.
-  t.rows.Replace(index, Row::Pack(row, count));
+  // The views may point into the row replaced: Replace allows for that.
+  t.rows.Replace(index, row, count);
   t.bof = false;
   t.eof = false;
 }

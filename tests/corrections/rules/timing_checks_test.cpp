@@ -14,21 +14,35 @@ std::vector<TimedRow> Rows(std::initializer_list<TimedRow> rows) {
   return rows;
 }
 
+// The checks over a list of rows, changed in place.
+OverlapResult Check(std::vector<TimedRow>& rows, const OverlapOptions& options) {
+  TimedRowList times(rows);
+  return RunOverlapCheck(times, options);
+}
+int Extend(std::vector<TimedRow>& rows, ChangeList& list) {
+  TimedRowList times(rows);
+  return ExtendAllHalfSecondRows(times, list);
+}
+int ListHalfSeconds(std::vector<TimedRow> rows, ChangeList& list) {
+  const TimedRowList times(rows);
+  return ListHalfSecondRows(times, list);
+}
+
 TEST(TimingChecks, AnEqualStartIsAnOverlapListedOrRepaired) {
   std::vector<TimedRow> rows =
       Rows({{"00:00:01,000", "00:00:02,000"}, {"00:00:02,000", "00:00:03,000"}});
   std::vector<TimedRow> checked = rows;
-  const OverlapResult check = RunOverlapCheck(checked, OverlapOptions{});
+  const OverlapResult check = Check(checked, OverlapOptions{});
   EXPECT_EQ(check.overlaps, 1);
   EXPECT_FALSE(check.changed);
   EXPECT_EQ(check.list,
             (ChangeList{"", "Sor száma: 1      Érték: 00:00:01,000-->00:00:02,000",
                         "Sor száma: 2      Érték: 00:00:02,000-->00:00:03,000", "Átfedés"}));
-  const OverlapResult errors_only = RunOverlapCheck(checked, OverlapOptions{.errors_only = true});
+  const OverlapResult errors_only = Check(checked, OverlapOptions{.errors_only = true});
   EXPECT_EQ(errors_only.overlaps, 1);
   EXPECT_TRUE(errors_only.list.empty());
 
-  const OverlapResult repair = RunOverlapCheck(rows, OverlapOptions{.check_only = false});
+  const OverlapResult repair = Check(rows, OverlapOptions{.check_only = false});
   EXPECT_EQ(rows[1].start, "00:00:02,001");
   EXPECT_TRUE(repair.changed);
   EXPECT_EQ(repair.list.back(), "Javítás");
@@ -39,10 +53,10 @@ TEST(TimingChecks, AnEarlierStartIsReportedSmallerOrRepairedAfterThePreviousEnd)
   std::vector<TimedRow> rows =
       Rows({{"00:00:01,000", "00:00:02,000"}, {"00:00:01,500", "00:00:03,000"}});
   std::vector<TimedRow> checked = rows;
-  const OverlapResult check = RunOverlapCheck(checked, OverlapOptions{});
+  const OverlapResult check = Check(checked, OverlapOptions{});
   EXPECT_EQ(check.errors, 1);
   EXPECT_EQ(check.list.back(), "A 2. sor kezdő értéke kisebb, mint az 1. sor befejező értéke!");
-  const OverlapResult repair = RunOverlapCheck(rows, OverlapOptions{.check_only = false});
+  const OverlapResult repair = Check(rows, OverlapOptions{.check_only = false});
   EXPECT_EQ(rows[1].start, "00:00:02,001");
   EXPECT_EQ(repair.overlaps, 1);
 }
@@ -93,7 +107,7 @@ TEST(TimingChecks, ARepairNeverMovesAStartBackwards) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.second.start);
     std::vector<TimedRow> rows{c.first, c.second};
-    const OverlapResult result = RunOverlapCheck(rows, OverlapOptions{.check_only = false});
+    const OverlapResult result = Check(rows, OverlapOptions{.check_only = false});
     EXPECT_EQ(rows[1].start, c.repaired_start);
     EXPECT_EQ(rows[1].end, c.second.end);
     EXPECT_EQ(result.overlaps, c.overlaps);
@@ -108,7 +122,7 @@ TEST(TimingChecks, ARowStartingAfterItsEndIsReportedOnlyAfterThePreviousEnd) {
   std::vector<TimedRow> rows = Rows({{"00:00:01,000", "00:00:02,000"},
                                      {"00:00:05,000", "00:00:04,000"},
                                      {"00:00:03,500", "00:00:03,000"}});
-  const OverlapResult check = RunOverlapCheck(rows, OverlapOptions{.check_only = false});
+  const OverlapResult check = Check(rows, OverlapOptions{.check_only = false});
   EXPECT_EQ(check.overlaps, 1);
   EXPECT_FALSE(check.changed);
   EXPECT_EQ(check.list, (ChangeList{"", "Sor száma: 2      Érték: 00:00:05,000-->00:00:04,000",
@@ -120,8 +134,7 @@ TEST(TimingChecks, ShortRowsAreStretchedOnlyWithStatisticsAndNeverTheLast) {
                                                {"00:00:01,300", "00:00:02,500"},
                                                {"00:00:03,000", "00:00:03,100"}});
   std::vector<TimedRow> rows = original;
-  const OverlapResult result =
-      RunOverlapCheck(rows, OverlapOptions{.check_only = false, .stretch = true});
+  const OverlapResult result = Check(rows, OverlapOptions{.check_only = false, .stretch = true});
   EXPECT_EQ(rows[0].end, "00:00:01,500");
   EXPECT_EQ(rows[1].start, "00:00:01,501");
   EXPECT_EQ(rows[2].end, "00:00:03,100");
@@ -132,8 +145,8 @@ TEST(TimingChecks, ShortRowsAreStretchedOnlyWithStatisticsAndNeverTheLast) {
             (ChangeList{"", "Sor száma: 1", "Miről:  Érték: 00:00:01,000-->00:00:01,200",
                         "Mire:   Érték: 00:00:01,000-->00:00:01,500", "0,5 mp-re állítás"}));
   std::vector<TimedRow> unstretched = original;
-  const OverlapResult no_statistics = RunOverlapCheck(
-      unstretched, OverlapOptions{.check_only = false, .stretch = true, .statistics = false});
+  const OverlapResult no_statistics =
+      Check(unstretched, OverlapOptions{.check_only = false, .stretch = true, .statistics = false});
   EXPECT_EQ(unstretched[0].end, "00:00:01,200");
   EXPECT_EQ(no_statistics.stretched, 0);
 }
@@ -144,7 +157,7 @@ TEST(TimingChecks, StatisticsCountTheBandsWithExactlyQuarterLeftOut) {
                                      {"00:00:03,000", "00:00:03,249"},
                                      {"00:00:04,000", "00:00:04,300"},
                                      {"00:00:05,000", "00:00:05,500"}});
-  const OverlapResult result = RunOverlapCheck(rows, OverlapOptions{});
+  const OverlapResult result = Check(rows, OverlapOptions{});
   EXPECT_EQ(result.statistics.non_positive, 1);
   EXPECT_EQ(result.statistics.under_quarter, 1);
   EXPECT_EQ(result.statistics.under_half, 1);
@@ -152,11 +165,11 @@ TEST(TimingChecks, StatisticsCountTheBandsWithExactlyQuarterLeftOut) {
 
 TEST(TimingChecks, AnEmptyTableIsLeftAlone) {
   std::vector<TimedRow> rows;
-  const OverlapResult result = RunOverlapCheck(rows, OverlapOptions{.check_only = false});
+  const OverlapResult result = Check(rows, OverlapOptions{.check_only = false});
   EXPECT_TRUE(result.list.empty());
   ChangeList list;
-  EXPECT_EQ(ExtendAllHalfSecondRows(rows, list), 0);
-  EXPECT_EQ(ListHalfSecondRows(rows, list), 0);
+  EXPECT_EQ(Extend(rows, list), 0);
+  EXPECT_EQ(ListHalfSeconds(rows, list), 0);
 }
 
 TEST(TimingChecks, HalfSecondRowsAreDecidedOnWholeMilliseconds) {
@@ -164,7 +177,7 @@ TEST(TimingChecks, HalfSecondRowsAreDecidedOnWholeMilliseconds) {
                                            {"00:00:00,300", "00:00:00,800"},
                                            {"00:00:02,000", "00:00:02,501"}});
   ChangeList list;
-  EXPECT_EQ(ListHalfSecondRows(rows, list), 2);
+  EXPECT_EQ(ListHalfSeconds(rows, list), 2);
   EXPECT_EQ(list, (ChangeList{"", "Sor száma: 1", "00:00:01,000-->00:00:01,500", "0,5 mp-es sor",
                               "", "Sor száma: 2", "00:00:00,300-->00:00:00,800", "0,5 mp-es sor"}));
 }
@@ -180,14 +193,14 @@ TEST(TimingChecks, TheExtensionNeedsRoomBeforeTheNextStart) {
                                        {std::string(c.next_start), "00:00:05,000"},
                                        {"00:00:06,000", "00:00:06,500"}});
     ChangeList list;
-    ExtendAllHalfSecondRows(rows, list);
+    Extend(rows, list);
     EXPECT_EQ(rows[0].end, c.end) << c.next_start;
     EXPECT_EQ(rows[2].end, "00:00:06,500");  // the last row never grows
   }
   std::vector<TimedRow> rows =
       Rows({{"00:00:01,000", "00:00:01,500"}, {"00:00:03,000", "00:00:04,000"}});
   ChangeList list;
-  EXPECT_EQ(ExtendAllHalfSecondRows(rows, list), 1);
+  EXPECT_EQ(Extend(rows, list), 1);
   EXPECT_EQ(list, (ChangeList{"", "Sor száma: 1", "Miről:  Érték: 00:00:01,000-->00:00:01,500",
                               "Mire:   Érték: 00:00:01,000-->00:00:01,750", "0,75 mp-re állítás"}));
 }

@@ -44,7 +44,7 @@ TEST(RowStore, MatchesAPlainVectorUnderScatteredEdits) {
       model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
     } else {
       const std::size_t at = next(static_cast<std::uint32_t>(model.size()));
-      store.Replace(at, MakeRow(value));
+      store.Replace(at, &value, 1);
       model[at] = value;
     }
     ASSERT_EQ(Contents(store), model) << "step " << step;

@@ -959,6 +959,57 @@ TEST(RowTable, WriteCurrentRowIsEditSetValueAndPost) {
   }
 }
 
+// A row rewritten is written over its old bytes when the new row takes no more: the values
+// written may be the row's own, moved between fields, and every row keeps its own values, in a
+// row appended by Post as in one appended packed.
+TEST(RowTable, ARowRewrittenFromItsOwnValuesKeepsThem) {
+  struct RewriteCase {
+    std::string name;
+    std::string first;   // the row's Szoveg
+    std::string second;  // its Szoveg2
+  };
+  const std::vector<RewriteCase> cases{
+      {"SameLengths", "abc", "xyz"},
+      {"TheFirstFieldGrows", "a", "wxyz"},
+      {"TheFirstFieldShrinks", "abcdefgh", "x"},
+      {"OneEmpty", "", "long enough text"},
+  };
+  for (const bool packed : {false, true}) {
+    for (const RewriteCase& c : cases) {
+      SCOPED_TRACE(c.name + (packed ? " packed" : " posted"));
+      RowTable table(SubtitleRowFields());
+      table.CreateDataSet();
+      if (packed) {
+        AppendPackedTexts(table, {"before", c.first, "after"});
+      } else {
+        Load(table, {"before", c.first, "after"}, 0);
+      }
+      table.SetRecNo(2);
+      table.Edit();
+      table.SetValue(subtitle_field::kSzoveg2, c.second);
+      table.SetValue(subtitle_field::kKezdes, "00:00:00,000");
+      table.Post();
+      table.DisableControls();
+      // Szoveg and Szoveg2 swapped, each written from a view of the other in the row itself.
+      table.WriteCurrentRow({{kSzoveg, table.Cell(2, subtitle_field::kSzoveg2)},
+                             {subtitle_field::kSzoveg2, table.Cell(2, kSzoveg)},
+                             {subtitle_field::kKezdes, "00:00:01,000"}});
+      EXPECT_EQ(table.Cell(2, kSzoveg), c.second);
+      EXPECT_EQ(table.Cell(2, subtitle_field::kSzoveg2), c.first);
+      EXPECT_EQ(table.Cell(2, subtitle_field::kKezdes), "00:00:01,000");
+      // Shorter, then longer than the row ever was.
+      table.WriteCurrentRow({{kSzoveg, ""}, {subtitle_field::kKezdes, ""}});
+      EXPECT_EQ(table.Cell(2, subtitle_field::kSzoveg2), c.first);
+      table.WriteCurrentRow({{kSzoveg, k230}});
+      EXPECT_EQ(table.Cell(2, kSzoveg), k230.substr(0, 220));
+      EXPECT_EQ(table.Cell(2, subtitle_field::kSzoveg2), c.first);
+      EXPECT_EQ(table.Cell(1, kSzoveg), "before");
+      EXPECT_EQ(table.Cell(3, kSzoveg), "after");
+      table.EnableControls();
+    }
+  }
+}
+
 TEST(RowTable, WriteCurrentRowRefusesAnUnknownField) {
   RowTable table(SubtitleRowFields());
   Load(table, {"a"}, 1);
