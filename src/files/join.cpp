@@ -139,9 +139,8 @@ void RunJoin(shell::Program& program) {
     editor.MarkSaved();
   else
     editor.MarkModified();
-  AfterFileChosen(program, true);
   state.CurrentFileName = state.CurrentFilePath.NameText();
-  editor.ShowFileName(state.CurrentFileName);
+  AfterFileChosen(program, true);
   editor.EnableJoinedRowCommands();
   editor.FocusGrid();
 }

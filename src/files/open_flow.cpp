@@ -74,8 +74,10 @@ bool FitsAsSecondText(std::string_view kind, std::string_view time_base) {
 void AfterFileChosen(shell::Program& program, bool show_name) {
   editor::TFelirat& f = *program.Felirat;
   program.state.FileChosen = true;
+  // The name of the file taken, not what the open window's box shows by now: a repaint under
+  // a message of the save question before it empties that box.
   if (show_name)
-    f.ShowFileName(program.Kereses->e1.Text());
+    f.ShowFileName(program.state.CurrentFileName);
   f.EnableFileCommands();
   program.film->FileChosen();
 }

@@ -23,6 +23,7 @@ using formats::TextOfPath;
 namespace {
 
 using testing::EditorRig;
+using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -520,6 +521,73 @@ TEST(OpenFlow, SetsTheEditorUpByWhatWasRead) {
         EXPECT_EQ(shell::Word(rig.state().StartState), "felvitt");
       }
     }
+  }
+}
+
+// A modified subtitle is offered for saving before another file replaces it. The open window,
+// still shown, is repainted under every message of that question (which empties its name box):
+// the file taken keeps its name in the editor, so the time base can be switched and the next
+// save writes that file without asking for a name.
+TEST(OpenFlow, TheFileTakenKeepsItsNameWhateverTheSaveQuestionShows) {
+  struct Case {
+    const char* name;
+    ui::BitBtn shell::TKiszoveg::*answer;
+    std::vector<std::string> messages;
+  };
+  const std::string question = "message: A felirat mentése! | A felirat módosítva lett! | Elmenti?";
+  const std::vector<Case> cases = {
+      {"saved, with the overlap found",
+       &shell::TKiszoveg::Bigen,
+       {question, "message: Eredmény | Ennyi átfedési hibát találtam: 1"}},
+      {"not saved", &shell::TKiszoveg::Bnem, {question}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files files;
+    // Its blank before "A" is listed and taken off, so it opens modified; its rows overlap.
+    WriteBytes(files.folder / "overlap.srt",
+               "1\r\n00:00:01,000 --> 00:00:03,000\r\n A\r\n\r\n"
+               "2\r\n00:00:02,000 --> 00:00:04,000\r\nB\r\n");
+    EditorRig rig;
+    editor::TFelirat& f = rig.editor();
+    rig.driver.OnModal("Hibaki", [&rig] { rig.driver.Click(rig.program.Hibaki->Button1); });
+    Open(rig, files.folder.path(), "overlap.srt");
+    ASSERT_TRUE(rig.Modified());
+    rig.driver.ClearLog();
+
+    TKereses& window = OpenWindow(rig);
+    EXPECT_TRUE(rig.driver.ChooseMenuItem(f.Megnyit1));
+    const auto repainted_then = [&rig, &window](ui::BitBtn shell::TKiszoveg::*button) {
+      rig.driver.OnModal("Kiszoveg", [&rig, &window, button] {
+        rig.driver.Expose(window);
+        rig.driver.Click((*rig.program.Kiszoveg).*button);
+      });
+    };
+    repainted_then(c.answer);
+    if (c.messages.size() > 1)
+      repainted_then(&shell::TKiszoveg::Bok);
+    const text::LineList& items = window.filelistbox.Items();
+    const auto time = std::find(items.begin(), items.end(), "time.srt");
+    ASSERT_NE(time, items.end());
+    rig.driver.DoubleClickItem(window.filelistbox, static_cast<int>(time - items.begin()));
+
+    EXPECT_EQ(rig.driver.Verify(), "");
+    // Each message as far as the case says it.
+    std::vector<std::string> shown = rig.Messages();
+    for (std::size_t i = 0; i < shown.size() && i < c.messages.size(); ++i)
+      shown[i].resize(std::min(shown[i].size(), c.messages[i].size()));
+    EXPECT_EQ(shown, c.messages);
+    EXPECT_FALSE(window.Visible());
+    EXPECT_EQ(Texts(rig), (std::vector<std::string>{"A/", "B/"}));
+    EXPECT_EQ(rig.state().CurrentFileName, "time.srt");
+    EXPECT_EQ(f.Efilenev.Text(), "time.srt");
+    EXPECT_TRUE(f.beosztas.Enabled());
+    // An edit, then "Felirat mentése": the file taken is written, no name is asked.
+    rig.SetModified(true);
+    EXPECT_TRUE(rig.driver.ChooseMenuItem(f.Mentes1));
+    EXPECT_EQ(rig.driver.Verify(), "");
+    EXPECT_TRUE(ReadBytes(files.folder / "time.srt").starts_with("1\r\n00:00:01,000"));
+    EXPECT_FALSE(rig.Modified());
   }
 }
 
