@@ -33,30 +33,21 @@ void ShowStyleMessage(shell::Program& program) {
 }
 
 // Reads one part onto the table's rows with the table's controls detached (the second part
-// with its times moved). The list of the problems found so far is shown afterwards, over the
-// grid and the row panel showing the rows read, from the first; the part after it is read with
-// the cursor where this read left it. False when the part could not be read at all.
+// with its times moved), and shows the rows read so far behind the list of the problems found,
+// as a file opened in the editor shows them. False when the part could not be read at all.
 bool ReadPart(shell::Program& program, const ShownPath& part, int join_flag) {
   editor::TFelirat& editor = *program.Felirat;
-  dataset::RowTable& table = editor.cds;
   program.state.CurrentFilePath = part;
   SubtitleRead read;
   {
-    shell::ControlsOffScope detached(table);
+    shell::ControlsOffScope detached(editor.cds);
     if (join_flag != 0)
       editor.ProgressGauge().SetProgress(0);
     read = ReadSubtitle(program, part.Path(), join_flag);
   }
   if (read.kind.empty())
     return false;
-  if (read.report_due) {
-    const int row = table.RecNo();
-    table.First();
-    editor.HideReadProgress();
-    editor.LoadRowIntoEditor();
-    ShowReadReport(program, read);
-    table.SetRecNo(row);
-  }
+  ShowRowsReadAndReport(program, read);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/scopes.h"
+#include "timecode/time_base.h"
 
 namespace files {
 
@@ -49,15 +50,25 @@ SubtitleRead ReadFileIntoEditor(shell::Program& program, const std::filesystem::
     table.First();
     table.MergeChangeLog();
   }
+  ShowRowsReadAndReport(program, read);
+  return read;
+}
+
+void ShowRowsReadAndReport(shell::Program& program, const SubtitleRead& read) {
+  editor::TFelirat& editor = *program.Felirat;
+  dataset::RowTable& table = editor.cds;
+  const int row = table.RecNo();
+  table.First();
   editor.HideReadProgress();
-  // The grid shows the rows read (from the first) behind the list of their problems, and the
-  // row panel shows the first of them.
   if (formats::IsEditorKind(read.kind)) {
     editor.LoadRowIntoEditor();
     editor.UpdateFormatChecks();
+    // The rows read are in their own time base from now on, list or no list.
+    if (!table.IsEmpty())
+      editor.EnableTimeBaseFeatures(program.state.CurrentTimeBase == timecode::kTimeBaseTime);
   }
   ShowReadReport(program, read);
-  return read;
+  table.SetRecNo(row);
 }
 
 void ShowUnusableFileMessage(shell::Program& program) {

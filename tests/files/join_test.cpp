@@ -411,7 +411,7 @@ TEST(Join, TheRowsReadAreShownBehindTheListAndTheSavedMessage) {
 
 // A join made while a frame-based subtitle was open leaves the controls of the joined rows'
 // time base however its save ends: written, failed, or declined over a part whose letters were
-// replaced.
+// replaced; the list of that part's problems comes over those controls already.
 TEST(Join, TheControlsFollowTheJoinedTimeBaseWhateverBecomesOfTheSave) {
   enum class Save { kWritten, kFailed, kDeclined };
   struct Case {
@@ -444,7 +444,12 @@ TEST(Join, TheControlsFollowTheJoinedTimeBaseWhateverBecomesOfTheSave) {
       rig.start_window().E2cdfilenev.SetText(TextOfPath(rig.temp.path() / "tele" / "egesz.srt"));
     if (c.save == Save::kDeclined) {
       rig.start_window().E2cdfilenev.SetText(TextOfPath(rig.temp.path() / "b.srt"));
-      rig.driver.OnModal("Hibaki", [&rig] { rig.driver.Click(rig.program.Hibaki->Button1); });
+      rig.driver.OnModal("Hibaki", [&rig, &f] {
+        for (const ui::Control* control : std::vector<const ui::Control*>{
+                 &f.Cbtobb, &f.CB3sor, &f.SEbetu, &f.BTobbCheck, &f.B12, &f.B22, &f.B21})
+          EXPECT_TRUE(control->Enabled()) << "behind the list: " << control->Name();
+        rig.driver.Click(rig.program.Hibaki->Button1);
+      });
       rig.AnswerMessage(&shell::TKiszoveg::Bnem);
     } else {
       rig.AnswerMessage(&shell::TKiszoveg::Bok);

@@ -311,8 +311,9 @@ TEST(OpenFlow, ResultListComesAboveTheWindowThatOpenedTheFile) {
 }
 
 // While the list of a read's problems is shown, the grid and the row panel behind it already
-// show the rows read, from the first, and the gauge is gone: for a main text, also over another
-// subtitle whose later row was current, and for a second text.
+// show the rows read, from the first, the controls are those of the rows' time base, and the
+// gauge is gone: for a main text, also over another subtitle of the other time base whose later
+// row was current, and for a second text.
 TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
   struct Case {
     const char* name;
@@ -320,24 +321,34 @@ TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
     const char* file;  // read with the problems listed
     bool second_text;
     std::vector<std::string> first_row;  // start, end, text, second text in the grid
+    bool time_features;                  // the row-line buttons and their kin
   };
   const std::vector<Case> cases = {
-      {"main text", "", "repaired.srt", false, {"00:00:01,000", "00:00:02,000", "A", ""}},
-      {"main text over another",
+      {"main text", "", "repaired.srt", false, {"00:00:01,000", "00:00:02,000", "A", ""}, true},
+      {"SubRip over frame-based",
        "frame.sub",
        "repaired.srt",
        false,
-       {"00:00:01,000", "00:00:02,000", "A", ""}},
+       {"00:00:01,000", "00:00:02,000", "A", ""},
+       true},
+      {"frame-based over SubRip",
+       "time.srt",
+       "long.sub",
+       false,
+       {"1", "2", std::string(220, 'L'), ""},
+       false},
       {"a text past its field",
        "",
        "long.srt",
        false,
-       {"00:00:01,000", "00:00:02,000", std::string(220, 'L'), ""}},
+       {"00:00:01,000", "00:00:02,000", std::string(220, 'L'), ""},
+       true},
       {"second text",
        "time.srt",
        "long.srt",
        true,
-       {"00:00:01,000", "00:00:02,000", "A", std::string(220, 'L')}},
+       {"00:00:01,000", "00:00:02,000", "A", std::string(220, 'L')},
+       true},
   };
   Files files;
   for (const Case& c : cases) {
@@ -362,6 +373,10 @@ TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
       const std::vector<std::string> panel = {f.kezdes.Text(), f.befejezes.Text(), f.szoveg.Text(),
                                               c.second_text ? f.szoveg2.Text() : ""};
       EXPECT_EQ(panel, c.first_row);
+      for (const ui::Control* control : std::vector<const ui::Control*>{
+               &f.B12, &f.B22, &f.B21, &f.Cbtobb, &f.CB3sor, &f.SEbetu, &f.BTobbCheck})
+        EXPECT_EQ(control->Enabled(), c.time_features) << control->Name();
+      EXPECT_EQ(f.BAtfedes.Enabled(), c.time_features);
       rig.driver.Click(rig.program.Hibaki->Button1);
     });
     Open(rig, files.folder.path(), c.file, c.second_text);
