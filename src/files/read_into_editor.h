@@ -35,9 +35,18 @@ void ShowUnusableFileMessage(shell::Program& program);
 // The message for a file whose read ran out of memory, naming it.
 void ShowOutOfMemoryMessage(shell::Program& program, const std::filesystem::path& file);
 
-// The message for a file that could not be read at all (missing, a folder, no permission),
-// naming it.
+// The message for a file that could not be read at all (missing, a folder, no permission, over
+// the size the reader takes), naming it.
 void ShowUnreadableFileMessage(shell::Program& program, const std::filesystem::path& file,
                                desktop::FileError error);
+
+// Why a read gave no rows: the file could not be read, memory ran out, or it holds no subtitle
+// the editor reads. Each message but the last names the file.
+void ShowReadFailure(shell::Program& program, const std::filesystem::path& file,
+                     const SubtitleRead& read);
+
+// Whether `file` is there to be read whole: a regular file that can be opened, within the size
+// the reader takes. When it is not, says why, naming it.
+bool CheckFileReadable(shell::Program& program, const std::filesystem::path& file);
 
 }  // namespace files

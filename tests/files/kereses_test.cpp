@@ -11,6 +11,7 @@
 #include "files/editor_rig.h"
 #include "files/kereses.h"
 #include "files/open_flow.h"
+#include "platform/desktop/line_reader.h"
 #include "shell/hibaki.h"
 #include "shell/state_words_testing.h"
 #include "support/working_folder.h"
@@ -651,22 +652,26 @@ TEST(OpenFlow, ClosingTheEditorClosesItsOpenWindow) {
   EXPECT_EQ(rig.driver.Verify(), "");
 }
 
-// A file that went away after it was clicked, or became a folder, is named in a message of its
-// own: "Hiba a file-ban!" is for content that is no subtitle.
+// A file that went away after it was clicked, became a folder or grew past the size the reader
+// takes is named in a message of its own: "Hiba a file-ban!" is for content that is no subtitle.
 TEST(OpenFlow, AFileThatCannotBeReadIsNamedAndLeavesEditingOff) {
+  enum class Becomes { kNothing, kFolder, kOverSize };
   struct Case {
     const char* name;
     bool second_text;
-    bool folder;  // a folder takes the file's place, else nothing does
+    Becomes becomes;  // what takes the file's place
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"main text gone", false, false,
+      {"main text gone", false, Becomes::kNothing,
        "message: Hiba | Nem tudtam beolvasni a következő file-t: time.srt | A file nem létezik!"},
-      {"main text became a folder", false, true,
+      {"main text became a folder", false, Becomes::kFolder,
        "message: Hiba | Nem tudtam beolvasni a következő file-t: time.srt | Ez nem file, hanem "
        "mappa vagy eszköz!"},
-      {"second text gone", true, false,
+      {"main text over the size", false, Becomes::kOverSize,
+       "message: Hiba | Nem tudtam beolvasni a következő file-t: time.srt | A file túl nagy (257 "
+       "MB), legfeljebb 256 MB-os file-t tudok beolvasni!"},
+      {"second text gone", true, Becomes::kNothing,
        "message: Hiba | Nem tudtam beolvasni a következő file-t: second.srt | A file nem "
        "létezik!"},
   };
@@ -684,9 +689,14 @@ TEST(OpenFlow, AFileThatCannotBeReadIsNamedAndLeavesEditingOff) {
     }
     const char* file = c.second_text ? "second.srt" : "time.srt";
     ClickFile(rig, file);
-    std::filesystem::remove(files.folder / file);
-    if (c.folder)
-      std::filesystem::create_directory(files.folder / file);
+    if (c.becomes == Becomes::kOverSize) {
+      // Sparse: it costs no disk.
+      std::filesystem::resize_file(files.folder / file, desktop::kMaxFileBytes + 1);
+    } else {
+      std::filesystem::remove(files.folder / file);
+      if (c.becomes == Becomes::kFolder)
+        std::filesystem::create_directory(files.folder / file);
+    }
     rig.AnswerMessage(&shell::TKiszoveg::Bok);
     rig.driver.ClearLog();
     rig.driver.Click(OpenWindow(rig).megnyitas);
