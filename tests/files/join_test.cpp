@@ -700,6 +700,45 @@ TEST(JoinChooser, RefusesTheSameFileTwiceAndFillsTheBoxesInTurn) {
   EXPECT_EQ(rig.driver.Verify(), "");
 }
 
+// The name of the control that has the focus in a form, "" for none that could take it.
+std::string FocusedControl(const ui::Form& form) {
+  const ui::Control* control = form.ActiveControl();
+  return control != nullptr && control->CanFocus() ? control->Name() : "";
+}
+
+// Every showing that starts afresh has the focus where the first has it: back from the
+// start-value window, and after a join that was made ready.
+TEST(JoinChooser, EveryFreshShowingStartsWithTheFocusOfTheFirst) {
+  JoinRig rig;
+  rig.Write("a.srt", kPartOneSrt);
+  rig.Write("b.srt", kPartTwoSrt);
+  std::vector<std::string> focus;
+  const auto note_focus = [&] { focus.push_back(FocusedControl(rig.chooser())); };
+  rig.driver.OnModal("Ertek2cd", [&] { rig.driver.Click(rig.start_window().Button2); });
+  rig.driver.OnModal("Cd2cd1", [&] {
+    note_focus();
+    rig.OpenFolder(false);
+    rig.Pick("a.srt");
+    rig.Pick("b.srt");
+    rig.driver.Click(rig.chooser().Bervenyesit);
+    // Back from the start-value window.
+    note_focus();
+    rig.driver.Click(rig.chooser().Button2);
+  });
+  rig.editor().BfilekiClick();
+  // A join made ready, then the chooser again.
+  rig.ChooseParts("a.srt", "b.srt", "01:00:00,000", "egesz", false);
+  rig.driver.OnModal("Cd2cd1", [&] {
+    note_focus();
+    rig.driver.Click(rig.chooser().Button2);
+  });
+  rig.editor().BfilekiClick();
+  EXPECT_EQ(rig.driver.Verify(), "");
+  ASSERT_EQ(focus.size(), 3u);
+  EXPECT_NE(focus[0], "");
+  EXPECT_EQ(focus, std::vector<std::string>(3, focus[0]));
+}
+
 TEST(JoinChooser, RefusesPartsOfDifferentExtensions) {
   JoinRig rig;
   rig.Write("a.srt", kPartOneSrt);
