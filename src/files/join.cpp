@@ -46,6 +46,7 @@ bool ReadPart(shell::Program& program, const ShownPath& part, int join_flag) {
     read = ReadSubtitle(program, part.Path(), join_flag);
   }
   if (read.kind.empty()) {
+    editor.HideReadProgress();
     ShowReadFailure(program, part.Path(), read);
     return false;
   }

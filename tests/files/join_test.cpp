@@ -361,7 +361,10 @@ TEST(Join, APartThatCannotBeReadWhileTheJoinRunsIsNamed) {
       Replace(rig.temp.path() / "b.srt", c.becomes);
       rig.driver.Click(rig.program.Hibaki->Button1);
     });
-    rig.AnswerMessage(&shell::TKiszoveg::Bok);
+    rig.driver.OnModal("Kiszoveg", [&] {
+      EXPECT_FALSE(rig.editor().Fszazalek.Visible());
+      rig.driver.Click(rig.program.Kiszoveg->Bok);
+    });
     rig.editor().Bvegre21Click();
     EXPECT_EQ(rig.driver.Verify(), "");
     EXPECT_EQ(rig.Messages(), std::vector<std::string>{c.message});
