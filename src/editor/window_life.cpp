@@ -166,7 +166,6 @@ void TFelirat::OpenWhatTheEntryAsks() {
     state.CurrentFilePath = formats::ShownPath(whole);
     state.CurrentFileName = state.CurrentFilePath.NameText();
     state.CurrentDirectory = formats::ShownPath(whole.parent_path());
-    Efilenev.SetText(state.CurrentFileName);
     program_.Kereses->ShowChosenName(state.CurrentFileName);
     cds.CreateDataSet();
     state.TextSlot = shell::text_slot::kMain;

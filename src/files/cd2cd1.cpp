@@ -1,5 +1,7 @@
 #include "files/cd2cd1.h"
 
+#include <vector>
+
 #include "editor/felirat.h"
 #include "files/ertek2cd.h"
 #include "formats/document_path.h"
@@ -58,6 +60,11 @@ void TCd2cd1::FormActivate() {
   Emasodikfile.SetText("");
   Bervenyesit.SetEnabled(false);
   FillSecondNext = false;
+  // The focus starts where the first showing has it (the first control in tab order), not on
+  // the control that had it when the chooser was left ("Érvényesítés", disabled just now).
+  const std::vector<ui::Control*> order = TabOrderList(true);
+  if (!order.empty())
+    order.front()->SetFocus();
 }
 
 void TCd2cd1::filelistboxDblClick() {

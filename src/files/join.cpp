@@ -12,7 +12,6 @@
 #include "files/saving.h"
 #include "formats/document_path.h"
 #include "formats/subtitle_kind.h"
-#include "platform/desktop/line_reader.h"
 #include "shell/message_box.h"
 #include "shell/program.h"
 #include "shell/scopes.h"
@@ -33,34 +32,29 @@ void ShowStyleMessage(shell::Program& program) {
 }
 
 // Reads one part onto the table's rows with the table's controls detached (the second part
-// with its times moved). The list of the problems found so far is shown afterwards, over the
-// grid and the row panel showing the rows read, from the first; the part after it is read with
-// the cursor where this read left it. False when the part could not be read at all.
+// with its times moved), and shows the rows read so far behind the list of the problems found,
+// as a file opened in the editor shows them. False when the part could not be read at all
+// (it went away or changed after it was chosen): then why is said, naming the part.
 bool ReadPart(shell::Program& program, const ShownPath& part, int join_flag) {
   editor::TFelirat& editor = *program.Felirat;
-  dataset::RowTable& table = editor.cds;
   program.state.CurrentFilePath = part;
   SubtitleRead read;
   {
-    shell::ControlsOffScope detached(table);
+    shell::ControlsOffScope detached(editor.cds);
     if (join_flag != 0)
       editor.ProgressGauge().SetProgress(0);
     read = ReadSubtitle(program, part.Path(), join_flag);
   }
-  if (read.kind.empty())
-    return false;
-  if (read.report_due) {
-    const int row = table.RecNo();
-    table.First();
+  if (read.kind.empty()) {
     editor.HideReadProgress();
-    editor.LoadRowIntoEditor();
-    ShowReadReport(program, read);
-    table.SetRecNo(row);
+    ShowReadFailure(program, part.Path(), read);
+    return false;
   }
+  ShowRowsReadAndReport(program, read);
   return true;
 }
 
-// Reads both parts into the emptied table; false when a part could not be read at all.
+// Reads both parts into the emptied table; false (and said) when a part could not be read.
 bool ReadBothParts(shell::Program& program, const ShownPath& first, const ShownPath& second) {
   editor::TFelirat& editor = *program.Felirat;
   program.state.ReadErrorDetail.clear();
@@ -87,15 +81,12 @@ void RunJoin(shell::Program& program) {
   const ShownPath second = program.Cd2cd1->JoinSecondPath;
   editor.EnableJoinExecution(false);
 
-  // A part that is gone or cannot be read is named as the open window names it. The kinds are
-  // told from the files themselves: a refused join leaves the document path, the name box, the
-  // time base and the rows exactly as they were.
+  // A part that is gone, cannot be read or is larger than the reader takes is named as the open
+  // window names it. The kinds are told from the files themselves: a refused join leaves the
+  // document path, the name box, the time base and the rows exactly as they were.
   for (const ShownPath* part : {&first, &second}) {
-    const desktop::FileError error = desktop::ReadFilePrefix(part->Path(), 1).error;
-    if (error != desktop::FileError::kNone) {
-      ShowUnreadableFileMessage(program, part->Path(), error);
+    if (!CheckFileReadable(program, part->Path()))
       return;
-    }
   }
   const std::string first_kind = DetectFileKind(first.Path());
   const std::string second_kind = DetectFileKind(second.Path());
@@ -124,14 +115,9 @@ void RunJoin(shell::Program& program) {
   // The document is the joined file from here on: a save that fails names it.
   state.CurrentFilePath = JoinedFile(program);
   state.CurrentFileName = state.CurrentFilePath.NameText();
-  bool saved = false;
-  if (read) {
-    // The grid shows the joined rows behind the save's messages.
-    saved = SaveMainSubtitle(program, MainSave::kConfirmed);
-  } else {
-    // Half a join is not saved: the target file stays as it was.
-    shell::ShowError(program, "Hiba", "A file-t nem tudtam beolvasni!", state.ReadErrorDetail);
-  }
+  // The grid shows the joined rows behind the save's messages. Half a join is not saved: the
+  // target file stays as it was (the part that failed was named).
+  const bool saved = read && SaveMainSubtitle(program, MainSave::kConfirmed);
   editor.cds.First();
   program.Felirat->EnableEditingControls();
   // Rows that are not in the file yet keep the save commands.
@@ -139,9 +125,8 @@ void RunJoin(shell::Program& program) {
     editor.MarkSaved();
   else
     editor.MarkModified();
-  AfterFileChosen(program, true);
   state.CurrentFileName = state.CurrentFilePath.NameText();
-  editor.ShowFileName(state.CurrentFileName);
+  AfterFileChosen(program, true);
   editor.EnableJoinedRowCommands();
   editor.FocusGrid();
 }

@@ -18,18 +18,6 @@ using formats::IsEditorKind;
 
 namespace {
 
-// Why a file was refused: it could not be read at all, memory ran out, or it holds no subtitle
-// the editor reads.
-void ShowRefusal(shell::Program& program, const std::filesystem::path& file,
-                 const SubtitleRead& read) {
-  if (read.out_of_memory)
-    ShowOutOfMemoryMessage(program, file);
-  else if (read.file_error != desktop::FileError::kNone)
-    ShowUnreadableFileMessage(program, file, read.file_error);
-  else
-    ShowUnusableFileMessage(program);
-}
-
 // The kind of a file offered as the second text, and why it could not be read.
 SubtitleRead KindOfSecondText(const std::filesystem::path& file) {
   SubtitleRead read;
@@ -74,8 +62,10 @@ bool FitsAsSecondText(std::string_view kind, std::string_view time_base) {
 void AfterFileChosen(shell::Program& program, bool show_name) {
   editor::TFelirat& f = *program.Felirat;
   program.state.FileChosen = true;
+  // The name of the file taken, not what the open window's box shows by now: a repaint under
+  // a message of the save question before it empties that box.
   if (show_name)
-    f.ShowFileName(program.Kereses->e1.Text());
+    f.ShowFileName(program.state.CurrentFileName);
   f.EnableFileCommands();
   program.film->FileChosen();
 }
@@ -95,7 +85,7 @@ void OpenSubtitleFile(shell::Program& program) {
   // rows or the controls are touched.
   const SubtitleRead second = second_text ? KindOfSecondText(file) : SubtitleRead{};
   if (second_text && !FitsAsSecondText(second.kind, f.TimeBase())) {
-    ShowRefusal(program, file, second);
+    ShowReadFailure(program, file, second);
   } else {
     ui::HourglassCursor hourglass(program.app);
     const bool was_modified = f.IsModified();
@@ -108,7 +98,7 @@ void OpenSubtitleFile(shell::Program& program) {
       program.film->SubtitleRead();
     } else {
       f.ShowRefusedLoad(second_text);
-      ShowRefusal(program, file, read);
+      ShowReadFailure(program, file, read);
     }
   }
   program.Kereses->megnyitas.SetEnabled(true);

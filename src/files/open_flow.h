@@ -20,7 +20,7 @@ namespace files {
 void OpenSubtitleFile(shell::Program& program);
 
 // Marks a file as chosen and has the editor enable its grid and search commands; with
-// `show_name` the open window's chosen name goes into the editor's name box.
+// `show_name` the name of the file taken (CurrentFileName) goes into the editor's name box.
 void AfterFileChosen(shell::Program& program, bool show_name);
 
 // The open window's filter: while it serves "Másik felirat beolvasása" only the extension of

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "files/kereses.h"
 #include "files/open_flow.h"
 #include "formats/join_rules.h"
+#include "platform/desktop/line_reader.h"
 #include "platform/ui/headless/driver.h"
 #include "shell/hibaki.h"
 
@@ -266,23 +268,48 @@ TEST(Join, ARefusedJoinLeavesEverythingAsItWas) {
   }
 }
 
-// A part that is gone or is no file by the time the join runs is named with the open window's
-// message, not called a file without a subtitle; nothing is read and nothing is written.
+// What takes a part's place after it was chosen.
+enum class PartBecomes { kNothing, kFolder, kOverSize };
+
+// Puts `becomes` in place of the file at `path`; a file over the size the reader takes is made
+// sparse, so it costs no disk.
+void Replace(const std::filesystem::path& path, PartBecomes becomes) {
+  if (becomes == PartBecomes::kOverSize) {
+    std::filesystem::resize_file(path, desktop::kMaxFileBytes + 1);
+    return;
+  }
+  std::filesystem::remove(path);
+  if (becomes == PartBecomes::kFolder)
+    std::filesystem::create_directory(path);
+}
+
+constexpr std::string_view kOverSizeReason =
+    "A file túl nagy (257 MB), legfeljebb 256 MB-os file-t tudok beolvasni!";
+
+// A part that is gone, is no file or is larger than the reader takes by the time the join runs
+// is named with the open window's message, not called a file without a subtitle or of another
+// style; nothing is read and nothing is written.
 TEST(Join, APartThatCannotBeReadIsNamed) {
   struct Case {
     const char* name;
     const char* part;  // the part taken away after choosing
-    bool folder;       // a folder put in its place
+    PartBecomes becomes;
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"second part removed", "b.srt", false,
+      {"second part removed", "b.srt", PartBecomes::kNothing,
        "message: Hiba | Nem tudtam beolvasni a következő file-t: b.srt | A file nem létezik!"},
-      {"first part removed", "a.srt", false,
+      {"first part removed", "a.srt", PartBecomes::kNothing,
        "message: Hiba | Nem tudtam beolvasni a következő file-t: a.srt | A file nem létezik!"},
-      {"first part a folder", "a.srt", true,
+      {"first part a folder", "a.srt", PartBecomes::kFolder,
        "message: Hiba | Nem tudtam beolvasni a következő file-t: a.srt | Ez nem file, hanem "
        "mappa vagy eszköz!"},
+      {"first part over the size", "a.srt", PartBecomes::kOverSize,
+       "message: Hiba | Nem tudtam beolvasni a következő file-t: a.srt | " +
+           std::string(kOverSizeReason)},
+      {"second part over the size", "b.srt", PartBecomes::kOverSize,
+       "message: Hiba | Nem tudtam beolvasni a következő file-t: b.srt | " +
+           std::string(kOverSizeReason)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -295,9 +322,7 @@ TEST(Join, APartThatCannotBeReadIsNamed) {
     rig.Write("a.srt", kPartOneSrt);
     rig.Write("b.srt", kPartTwoSrt);
     rig.ChooseParts("a.srt", "b.srt", "01:00:00,000", "egesz", false);
-    std::filesystem::remove(rig.temp.path() / c.part);
-    if (c.folder)
-      std::filesystem::create_directory(rig.temp.path() / c.part);
+    Replace(rig.temp.path() / c.part, c.becomes);
     rig.AnswerMessage(&shell::TKiszoveg::Bok);
     rig.editor().Bvegre21Click();
     EXPECT_EQ(rig.Messages(), std::vector<std::string>{c.message});
@@ -306,6 +331,46 @@ TEST(Join, APartThatCannotBeReadIsNamed) {
     EXPECT_EQ(rig.editor().Efilenev.Text(), "regi.srt");
     EXPECT_FALSE(std::filesystem::exists(rig.temp.path() / "egesz.srt"));
     EXPECT_EQ(rig.driver.Verify(), "");
+  }
+}
+
+// The second part goes away or grows past the size the reader takes while the list of the first
+// part's problems is shown: the message names it in the program's words, and half a join is
+// kept in the editor unsaved, the joined file not written.
+TEST(Join, APartThatCannotBeReadWhileTheJoinRunsIsNamed) {
+  struct Case {
+    const char* name;
+    PartBecomes becomes;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"removed", PartBecomes::kNothing,
+       "message: Hiba | Nem tudtam beolvasni a következő file-t: b.srt | A file nem létezik!"},
+      {"over the size", PartBecomes::kOverSize,
+       "message: Hiba | Nem tudtam beolvasni a következő file-t: b.srt | " +
+           std::string(kOverSizeReason)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JoinRig rig;
+    // The blank before "Első" is listed.
+    rig.Write("a.srt", "1\r\n00:59:50,000 --> 00:59:58,000\r\n Első\r\n\r\n");
+    rig.Write("b.srt", kPartTwoSrt);
+    rig.ChooseParts("a.srt", "b.srt", "01:00:00,000", "egesz", false);
+    rig.driver.OnModal("Hibaki", [&] {
+      Replace(rig.temp.path() / "b.srt", c.becomes);
+      rig.driver.Click(rig.program.Hibaki->Button1);
+    });
+    rig.driver.OnModal("Kiszoveg", [&] {
+      EXPECT_FALSE(rig.editor().Fszazalek.Visible());
+      rig.driver.Click(rig.program.Kiszoveg->Bok);
+    });
+    rig.editor().Bvegre21Click();
+    EXPECT_EQ(rig.driver.Verify(), "");
+    EXPECT_EQ(rig.Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(rig.Rows(), (std::vector<Row>{{"00:59:50,000", "00:59:58,000", "Első"}}));
+    EXPECT_TRUE(rig.Modified());
+    EXPECT_FALSE(std::filesystem::exists(rig.temp.path() / "egesz.srt"));
   }
 }
 
@@ -411,7 +476,7 @@ TEST(Join, TheRowsReadAreShownBehindTheListAndTheSavedMessage) {
 
 // A join made while a frame-based subtitle was open leaves the controls of the joined rows'
 // time base however its save ends: written, failed, or declined over a part whose letters were
-// replaced.
+// replaced; the list of that part's problems comes over those controls already.
 TEST(Join, TheControlsFollowTheJoinedTimeBaseWhateverBecomesOfTheSave) {
   enum class Save { kWritten, kFailed, kDeclined };
   struct Case {
@@ -444,7 +509,12 @@ TEST(Join, TheControlsFollowTheJoinedTimeBaseWhateverBecomesOfTheSave) {
       rig.start_window().E2cdfilenev.SetText(TextOfPath(rig.temp.path() / "tele" / "egesz.srt"));
     if (c.save == Save::kDeclined) {
       rig.start_window().E2cdfilenev.SetText(TextOfPath(rig.temp.path() / "b.srt"));
-      rig.driver.OnModal("Hibaki", [&rig] { rig.driver.Click(rig.program.Hibaki->Button1); });
+      rig.driver.OnModal("Hibaki", [&rig, &f] {
+        for (const ui::Control* control : std::vector<const ui::Control*>{
+                 &f.Cbtobb, &f.CB3sor, &f.SEbetu, &f.BTobbCheck, &f.B12, &f.B22, &f.B21})
+          EXPECT_TRUE(control->Enabled()) << "behind the list: " << control->Name();
+        rig.driver.Click(rig.program.Hibaki->Button1);
+      });
       rig.AnswerMessage(&shell::TKiszoveg::Bnem);
     } else {
       rig.AnswerMessage(&shell::TKiszoveg::Bok);
@@ -631,6 +701,45 @@ TEST(JoinChooser, RefusesTheSameFileTwiceAndFillsTheBoxesInTurn) {
   EXPECT_TRUE(rig.editor().GB12.Visible());
   EXPECT_FALSE(rig.editor().Bvegre21.Enabled());
   EXPECT_EQ(rig.driver.Verify(), "");
+}
+
+// The name of the control that has the focus in a form, "" for none that could take it.
+std::string FocusedControl(const ui::Form& form) {
+  const ui::Control* control = form.ActiveControl();
+  return control != nullptr && control->CanFocus() ? control->Name() : "";
+}
+
+// Every showing that starts afresh has the focus where the first has it: back from the
+// start-value window, and after a join that was made ready.
+TEST(JoinChooser, EveryFreshShowingStartsWithTheFocusOfTheFirst) {
+  JoinRig rig;
+  rig.Write("a.srt", kPartOneSrt);
+  rig.Write("b.srt", kPartTwoSrt);
+  std::vector<std::string> focus;
+  const auto note_focus = [&] { focus.push_back(FocusedControl(rig.chooser())); };
+  rig.driver.OnModal("Ertek2cd", [&] { rig.driver.Click(rig.start_window().Button2); });
+  rig.driver.OnModal("Cd2cd1", [&] {
+    note_focus();
+    rig.OpenFolder(false);
+    rig.Pick("a.srt");
+    rig.Pick("b.srt");
+    rig.driver.Click(rig.chooser().Bervenyesit);
+    // Back from the start-value window.
+    note_focus();
+    rig.driver.Click(rig.chooser().Button2);
+  });
+  rig.editor().BfilekiClick();
+  // A join made ready, then the chooser again.
+  rig.ChooseParts("a.srt", "b.srt", "01:00:00,000", "egesz", false);
+  rig.driver.OnModal("Cd2cd1", [&] {
+    note_focus();
+    rig.driver.Click(rig.chooser().Button2);
+  });
+  rig.editor().BfilekiClick();
+  EXPECT_EQ(rig.driver.Verify(), "");
+  ASSERT_EQ(focus.size(), 3u);
+  EXPECT_NE(focus[0], "");
+  EXPECT_EQ(focus, std::vector<std::string>(3, focus[0]));
 }
 
 TEST(JoinChooser, RefusesPartsOfDifferentExtensions) {

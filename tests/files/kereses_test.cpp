@@ -11,6 +11,7 @@
 #include "files/editor_rig.h"
 #include "files/kereses.h"
 #include "files/open_flow.h"
+#include "platform/desktop/line_reader.h"
 #include "shell/hibaki.h"
 #include "shell/state_words_testing.h"
 #include "support/working_folder.h"
@@ -23,6 +24,7 @@ using formats::TextOfPath;
 namespace {
 
 using testing::EditorRig;
+using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -310,8 +312,9 @@ TEST(OpenFlow, ResultListComesAboveTheWindowThatOpenedTheFile) {
 }
 
 // While the list of a read's problems is shown, the grid and the row panel behind it already
-// show the rows read, from the first, and the gauge is gone: for a main text, also over another
-// subtitle whose later row was current, and for a second text.
+// show the rows read, from the first, the controls are those of the rows' time base, and the
+// gauge is gone: for a main text, also over another subtitle of the other time base whose later
+// row was current, and for a second text.
 TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
   struct Case {
     const char* name;
@@ -319,24 +322,34 @@ TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
     const char* file;  // read with the problems listed
     bool second_text;
     std::vector<std::string> first_row;  // start, end, text, second text in the grid
+    bool time_features;                  // the row-line buttons and their kin
   };
   const std::vector<Case> cases = {
-      {"main text", "", "repaired.srt", false, {"00:00:01,000", "00:00:02,000", "A", ""}},
-      {"main text over another",
+      {"main text", "", "repaired.srt", false, {"00:00:01,000", "00:00:02,000", "A", ""}, true},
+      {"SubRip over frame-based",
        "frame.sub",
        "repaired.srt",
        false,
-       {"00:00:01,000", "00:00:02,000", "A", ""}},
+       {"00:00:01,000", "00:00:02,000", "A", ""},
+       true},
+      {"frame-based over SubRip",
+       "time.srt",
+       "long.sub",
+       false,
+       {"1", "2", std::string(220, 'L'), ""},
+       false},
       {"a text past its field",
        "",
        "long.srt",
        false,
-       {"00:00:01,000", "00:00:02,000", std::string(220, 'L'), ""}},
+       {"00:00:01,000", "00:00:02,000", std::string(220, 'L'), ""},
+       true},
       {"second text",
        "time.srt",
        "long.srt",
        true,
-       {"00:00:01,000", "00:00:02,000", "A", std::string(220, 'L')}},
+       {"00:00:01,000", "00:00:02,000", "A", std::string(220, 'L')},
+       true},
   };
   Files files;
   for (const Case& c : cases) {
@@ -361,6 +374,10 @@ TEST(OpenFlow, TheGridShowsTheRowsReadBehindTheResultList) {
       const std::vector<std::string> panel = {f.kezdes.Text(), f.befejezes.Text(), f.szoveg.Text(),
                                               c.second_text ? f.szoveg2.Text() : ""};
       EXPECT_EQ(panel, c.first_row);
+      for (const ui::Control* control : std::vector<const ui::Control*>{
+               &f.B12, &f.B22, &f.B21, &f.Cbtobb, &f.CB3sor, &f.SEbetu, &f.BTobbCheck})
+        EXPECT_EQ(control->Enabled(), c.time_features) << control->Name();
+      EXPECT_EQ(f.BAtfedes.Enabled(), c.time_features);
       rig.driver.Click(rig.program.Hibaki->Button1);
     });
     Open(rig, files.folder.path(), c.file, c.second_text);
@@ -523,6 +540,73 @@ TEST(OpenFlow, SetsTheEditorUpByWhatWasRead) {
   }
 }
 
+// A modified subtitle is offered for saving before another file replaces it. The open window,
+// still shown, is repainted under every message of that question (which empties its name box):
+// the file taken keeps its name in the editor, so the time base can be switched and the next
+// save writes that file without asking for a name.
+TEST(OpenFlow, TheFileTakenKeepsItsNameWhateverTheSaveQuestionShows) {
+  struct Case {
+    const char* name;
+    ui::BitBtn shell::TKiszoveg::*answer;
+    std::vector<std::string> messages;
+  };
+  const std::string question = "message: A felirat mentése! | A felirat módosítva lett! | Elmenti?";
+  const std::vector<Case> cases = {
+      {"saved, with the overlap found",
+       &shell::TKiszoveg::Bigen,
+       {question, "message: Eredmény | Ennyi átfedési hibát találtam: 1"}},
+      {"not saved", &shell::TKiszoveg::Bnem, {question}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files files;
+    // Its blank before "A" is listed and taken off, so it opens modified; its rows overlap.
+    WriteBytes(files.folder / "overlap.srt",
+               "1\r\n00:00:01,000 --> 00:00:03,000\r\n A\r\n\r\n"
+               "2\r\n00:00:02,000 --> 00:00:04,000\r\nB\r\n");
+    EditorRig rig;
+    editor::TFelirat& f = rig.editor();
+    rig.driver.OnModal("Hibaki", [&rig] { rig.driver.Click(rig.program.Hibaki->Button1); });
+    Open(rig, files.folder.path(), "overlap.srt");
+    ASSERT_TRUE(rig.Modified());
+    rig.driver.ClearLog();
+
+    TKereses& window = OpenWindow(rig);
+    EXPECT_TRUE(rig.driver.ChooseMenuItem(f.Megnyit1));
+    const auto repainted_then = [&rig, &window](ui::BitBtn shell::TKiszoveg::*button) {
+      rig.driver.OnModal("Kiszoveg", [&rig, &window, button] {
+        rig.driver.Expose(window);
+        rig.driver.Click((*rig.program.Kiszoveg).*button);
+      });
+    };
+    repainted_then(c.answer);
+    if (c.messages.size() > 1)
+      repainted_then(&shell::TKiszoveg::Bok);
+    const text::LineList& items = window.filelistbox.Items();
+    const auto time = std::find(items.begin(), items.end(), "time.srt");
+    ASSERT_NE(time, items.end());
+    rig.driver.DoubleClickItem(window.filelistbox, static_cast<int>(time - items.begin()));
+
+    EXPECT_EQ(rig.driver.Verify(), "");
+    // Each message as far as the case says it.
+    std::vector<std::string> shown = rig.Messages();
+    for (std::size_t i = 0; i < shown.size() && i < c.messages.size(); ++i)
+      shown[i].resize(std::min(shown[i].size(), c.messages[i].size()));
+    EXPECT_EQ(shown, c.messages);
+    EXPECT_FALSE(window.Visible());
+    EXPECT_EQ(Texts(rig), (std::vector<std::string>{"A/", "B/"}));
+    EXPECT_EQ(rig.state().CurrentFileName, "time.srt");
+    EXPECT_EQ(f.Efilenev.Text(), "time.srt");
+    EXPECT_TRUE(f.beosztas.Enabled());
+    // An edit, then "Felirat mentése": the file taken is written, no name is asked.
+    rig.SetModified(true);
+    EXPECT_TRUE(rig.driver.ChooseMenuItem(f.Mentes1));
+    EXPECT_EQ(rig.driver.Verify(), "");
+    EXPECT_TRUE(ReadBytes(files.folder / "time.srt").starts_with("1\r\n00:00:01,000"));
+    EXPECT_FALSE(rig.Modified());
+  }
+}
+
 // "Tallózás" after "Másik felirat beolvasása" was left open: the main text becomes the
 // document, so the next save writes the new file, not the previous subtitle's.
 TEST(OpenFlow, AMainTextAfterAnUnusedSecondTextOpenWindowIsTheDocument) {
@@ -568,22 +652,26 @@ TEST(OpenFlow, ClosingTheEditorClosesItsOpenWindow) {
   EXPECT_EQ(rig.driver.Verify(), "");
 }
 
-// A file that went away after it was clicked, or became a folder, is named in a message of its
-// own: "Hiba a file-ban!" is for content that is no subtitle.
+// A file that went away after it was clicked, became a folder or grew past the size the reader
+// takes is named in a message of its own: "Hiba a file-ban!" is for content that is no subtitle.
 TEST(OpenFlow, AFileThatCannotBeReadIsNamedAndLeavesEditingOff) {
+  enum class Becomes { kNothing, kFolder, kOverSize };
   struct Case {
     const char* name;
     bool second_text;
-    bool folder;  // a folder takes the file's place, else nothing does
+    Becomes becomes;  // what takes the file's place
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"main text gone", false, false,
+      {"main text gone", false, Becomes::kNothing,
        "message: Hiba | Nem tudtam beolvasni a következő file-t: time.srt | A file nem létezik!"},
-      {"main text became a folder", false, true,
+      {"main text became a folder", false, Becomes::kFolder,
        "message: Hiba | Nem tudtam beolvasni a következő file-t: time.srt | Ez nem file, hanem "
        "mappa vagy eszköz!"},
-      {"second text gone", true, false,
+      {"main text over the size", false, Becomes::kOverSize,
+       "message: Hiba | Nem tudtam beolvasni a következő file-t: time.srt | A file túl nagy (257 "
+       "MB), legfeljebb 256 MB-os file-t tudok beolvasni!"},
+      {"second text gone", true, Becomes::kNothing,
        "message: Hiba | Nem tudtam beolvasni a következő file-t: second.srt | A file nem "
        "létezik!"},
   };
@@ -601,9 +689,14 @@ TEST(OpenFlow, AFileThatCannotBeReadIsNamedAndLeavesEditingOff) {
     }
     const char* file = c.second_text ? "second.srt" : "time.srt";
     ClickFile(rig, file);
-    std::filesystem::remove(files.folder / file);
-    if (c.folder)
-      std::filesystem::create_directory(files.folder / file);
+    if (c.becomes == Becomes::kOverSize) {
+      // Sparse: it costs no disk.
+      std::filesystem::resize_file(files.folder / file, desktop::kMaxFileBytes + 1);
+    } else {
+      std::filesystem::remove(files.folder / file);
+      if (c.becomes == Becomes::kFolder)
+        std::filesystem::create_directory(files.folder / file);
+    }
     rig.AnswerMessage(&shell::TKiszoveg::Bok);
     rig.driver.ClearLog();
     rig.driver.Click(OpenWindow(rig).megnyitas);
