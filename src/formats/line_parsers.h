@@ -4,7 +4,9 @@
 // Positions in the comments count from 1, as the file formats are described.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,9 +89,19 @@ std::string ReplaceBrTags(std::string_view text);
 std::string_view WithoutLeadingBreaks(std::string_view text);
 
 // ---- Row texts ---------------------------------------------------------------------------
-// `to` made `value`, which must not lie inside `to`: the same as to.assign(value), for the short
-// values a read sets for every row, without a general assign's care for a value inside `to`.
+// Whether `value` lies (in part) inside the characters of `text`.
+inline bool LiesInside(std::string_view value, const std::string& text) {
+  const std::less<const char*> before;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  return !value.empty() && before(value.data(), end) && before(begin, value.data() + value.size());
+}
+
+// `to` made `value`, which must not lie inside `to` (checked in debug builds): the same as
+// to.assign(value), for the short values a read sets for every row, without a general assign's
+// care for a value inside `to`.
 inline void CopyInto(std::string& to, std::string_view value) {
+  assert(!LiesInside(value, to));
   to.clear();
   to.append(value);
 }

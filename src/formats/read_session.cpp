@@ -146,17 +146,20 @@ void CheckReadRow(ReadSession& session) {
   const std::string& end = current.end;
   const std::int64_t start_ms = current.start_ms;
   const std::int64_t end_ms = current.end_ms;
+  // Where the row's time line held no time code, the entries quote what it holds.
+  const UnreadTimes& unread = session.unread_times;
   if (start_ms > end_ms && row != session.last_reported_row) {
     session.AddEntry({"Hiba oka: a kezdő idő nagyobb mint a befejező idő",
                       "Ebben a sorban fordult elő a hiba: " + text::IntToStr(row),
-                      "A hibás sor: " + start + " --> " + end});
+                      "A hibás sor: " + (unread.row == row ? unread.line : start + " --> " + end)});
     session.last_reported_row = row;
   }
   if (start_ms < session.prev_row_end_ms && row != session.last_reported_row) {
     session.AddEntry(
         {"Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje",
          "A/Az " + text::IntToStr(row - 1) + ". sor Befejező ideje: " + session.prev_row_end_text,
-         "A/Az " + text::IntToStr(row) + ". sor Kezdő ideje:     " + start});
+         "A/Az " + text::IntToStr(row) + ". sor Kezdő ideje:     " +
+             (unread.row == row && !unread.start.empty() ? unread.start : start)});
     session.last_reported_row = row;
   }
   const std::string_view row_text = current.text;
@@ -280,6 +283,27 @@ void RememberRowEnd(ReadSession& session) {
   session.prev_row_end_ms = session.CurrentEndMs();
 }
 
+// What a time line (of the wide form) holds before its arrow ("-->" at 14-16), without the
+// blanks after it.
+std::string_view WrittenStart(std::string_view line) {
+  std::string_view start = line.substr(0, 13);
+  while (!start.empty() && start.back() == ' ')
+    start.remove_suffix(1);
+  return start;
+}
+
+// A time line whose start or end holds no time code: the row keeps "00:00:00,000" there, and the
+// line is listed as the file holds it.
+void NoteUnreadTimes(ReadSession& session, std::string_view line, bool start_unread) {
+  UnreadTimes& unread = session.unread_times;
+  unread.row = session.CurrentRow();
+  unread.line.assign(line);
+  unread.start.assign(start_unread ? WrittenStart(line) : std::string_view());
+  session.AddEntry({"Hiba oka: olvashatatlan időkód->00:00:00,000 lett",
+                    "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
+                    "A hibás sor: " + unread.line});
+}
+
 // A time code read from a time line, from `written` on, with its milliseconds, as
 // ValidateAndFixTimeCode leaves it; the common code, of the time-code shape with minutes and
 // seconds below 60 (judged on the line's own bytes), without a call.
@@ -301,16 +325,20 @@ void AcceptTimeLine(ReadSession& session, std::string_view line, SubRipContext& 
   context.empty_after_time_line = false;
   context.pending = true;
   start_ms = CheckedTimeCode(session, line, row.start, start_ms);
-  if (start_ms == timecode::kNoTimeCode) {
+  const bool start_unread = start_ms == timecode::kNoTimeCode;
+  if (start_unread) {
     row.start = timecode::kZeroTimeCode;
     start_ms = 0;
   }
   end_ms = CheckedTimeCode(session, line.substr(std::min<std::size_t>(17, line.size())), row.end,
                            end_ms);
-  if (end_ms == timecode::kNoTimeCode) {
+  const bool end_unread = end_ms == timecode::kNoTimeCode;
+  if (end_unread) {
     row.end = timecode::kZeroTimeCode;
     end_ms = 0;
   }
+  if (start_unread || end_unread)
+    NoteUnreadTimes(session, line, start_unread);
   if (context.offset_ready && context.join_offset_ms != 0) {
     const timecode::RowTimes moved =
         timecode::ShiftRowTimes(row.start, row.end, context.join_offset_ms);
@@ -462,23 +490,45 @@ void AddStrayNumberEntry(ReadSession& session, const SubRipContext& context) {
                     "A kihagyott sor: " + context.number_line});
 }
 
+// A block number after a blank line: the waiting text goes into its row, and a time line is
+// expected. Most blocks begin so: kept in the line loop, not called.
+[[gnu::always_inline]] inline void TakeBlockNumber(ReadSession& session, std::string_view line,
+                                                   SubRipContext& context) {
+  if (std::exchange(context.number_waiting, false))
+    AddStrayNumberEntry(session, context);
+  if (context.pending)
+    StoreText(session, context);
+  context.pending = false;
+  SetGatheredText(context, {});
+  context.number_waiting = true;
+  context.number_line.assign(line);
+  context.state = '1';
+}
+
+// A line after a blank line that is no block number and no time line.
+void TakeTextAfterBlank(ReadSession& session, std::string_view line, SubRipContext& context) {
+  context.number_waiting = false;
+  if (!context.pending && !session.second_text) {
+    // No row is waiting (a block number came, then a blank line): the rows stored so far keep
+    // their texts, and the line is taken where a time line was expected.
+    HandleExpectedTimeLine(session, line, context);
+    return;
+  }
+  // A blank line inside a row's text stays an empty line of the text.
+  AddGatheredLine(session, context.empty_after_time_line ? "|" : "||", line, context);
+  context.pending = true;
+  context.state = '3';
+}
+
 void HandleLineAfterBlank(ReadSession& session, std::string_view line, SubRipContext& context) {
-  const bool number_waiting = std::exchange(context.number_waiting, false);
   if (IsBlockNumber(line)) {
-    if (number_waiting)
-      AddStrayNumberEntry(session, context);
-    if (context.pending)
-      StoreText(session, context);
-    context.pending = false;
-    SetGatheredText(context, {});
-    context.number_waiting = true;
-    context.number_line.assign(line);
-    context.state = '1';
+    TakeBlockNumber(session, line, context);
     return;
   }
   // After a blank line a time line of either form starts a block, so that a file whose blocks
   // have no numbers reads block by block whatever its millisecond separator.
   if (IsWideTimeLine(line)) {
+    context.number_waiting = false;
     // The block number is missing, or it was taken for the text's last line when the blank line
     // came after it.
     const bool number_on_text = context.pending && TakeBlockNumberOffText(session, context);
@@ -501,22 +551,30 @@ void HandleLineAfterBlank(ReadSession& session, std::string_view line, SubRipCon
     context.state = '2';
     return;
   }
-  if (!context.pending && !session.second_text) {
-    // No row is waiting (a block number came, then a blank line): the rows stored so far keep
-    // their texts, and the line is taken where a time line was expected.
-    HandleExpectedTimeLine(session, line, context);
+  // A number of another form waits for the line after it.
+  if (IsWholeNumber(line)) {
+    context.held_line.assign(line);
+    context.state = '5';
     return;
   }
-  // A blank line inside a row's text stays an empty line of the text.
-  AddGatheredLine(session, context.empty_after_time_line ? "|" : "||", line, context);
-  context.pending = true;
-  context.state = '3';
+  TakeTextAfterBlank(session, line, context);
+}
+
+// The whole number held after a blank line, now that `next_line` tells what it is.
+void TakeHeldNumber(ReadSession& session, std::string_view next_line, SubRipContext& context) {
+  if (IsNumberOfBlock(context.held_line, next_line))
+    TakeBlockNumber(session, context.held_line, context);
+  else
+    TakeTextAfterBlank(session, context.held_line, context);
+  context.previous_state = '4';
 }
 
 }  // namespace
 
 void ProcessSubRipLine(ReadSession& session, std::string_view line, SubRipContext& context) {
   if (line.empty()) {
+    if (context.state == '5')
+      TakeHeldNumber(session, line, context);
     if (context.state == '2')
       context.empty_after_time_line = true;
     if (context.state == '3')
@@ -536,6 +594,11 @@ void ProcessSubRipLine(ReadSession& session, std::string_view line, SubRipContex
     case '3':
       HandleFurtherTextLine(session, line, context);
       break;
+    case '5':
+      // The held number is told by this line, which is then handled in the state that gives.
+      TakeHeldNumber(session, line, context);
+      ProcessSubRipLine(session, line, context);
+      return;
     default:
       HandleLineAfterBlank(session, line, context);
       break;
@@ -544,11 +607,15 @@ void ProcessSubRipLine(ReadSession& session, std::string_view line, SubRipContex
 }
 
 void EndSubRipRead(ReadSession& session, SubRipContext& context, bool at_file_end) {
+  if (context.state == '5')
+    TakeHeldNumber(session, {}, context);
   if (context.pending) {
-    if (session.second_text)
+    if (session.second_text) {
       session.StoreSecondText(context.text);
-    else
+    } else {
       session.SetText(context.text);
+      CheckReadRow(session);
+    }
   }
   if (at_file_end && context.number_waiting)
     AddStrayNumberEntry(session, context);

@@ -15,6 +15,15 @@
 
 namespace formats {
 
+// A time line whose start or end held no time code, as the file holds it: the entries about its
+// row quote these, not the "00:00:00,000" the row got instead. (An end that was not read is no
+// later than any start, so no overlap entry of the next row quotes it.)
+struct UnreadTimes {
+  int row = 0;        // the row they belong to (0: none)
+  std::string line;   // the whole time line
+  std::string start;  // the start as written where it was not read, otherwise empty
+};
+
 struct ReadSession {
   ReadSession(const ReadInput& input, ReadResult& result);
 
@@ -64,6 +73,8 @@ struct ReadSession {
   std::string prev_row_end_text;
   // The last row that got a timing entry (one per row).
   int last_reported_row = 0;
+  // The times that the last row with such a time line did not hold as time codes.
+  UnreadTimes unread_times;
 
   // Second text: the row the next one goes to, and whether every row has one.
   int second_row = 0;
@@ -73,7 +84,9 @@ struct ReadSession {
 // The SubRip reader's state machine.
 struct SubRipContext {
   // '1' expecting a time line, '2' the first text line, '3' further text lines, '4' after a
-  // blank line.
+  // blank line, '5' after a blank line and a whole number that is no block number ("+2", "$1F"),
+  // `held_line`: the next line tells whether it is the next block's number (a time line follows)
+  // or a line of the text.
   char state = '1';
   char previous_state = '1';
   std::string text;                    // the text gathered for the waiting row
@@ -86,6 +99,7 @@ struct SubRipContext {
   // A block number was read and no line after it yet but blank ones; the line it stood on.
   bool number_waiting = false;
   std::string number_line;
+  std::string held_line;
 };
 
 // A time code read from a time line with its milliseconds (timecode::TimeCodeMs of it): gives
@@ -118,9 +132,9 @@ FrameJoinOffset ComputeFrameJoinOffset(std::string_view line, std::int64_t typed
 // One SubRip line (a line of one blank already made empty). Never stops the read.
 void ProcessSubRipLine(ReadSession& session, std::string_view line, SubRipContext& context);
 
-// The end of a SubRip read: the waiting text goes into its row (without the row checks). At the
-// end of the file (`at_file_end`, not a second text that filled every row first), a block
-// number with no block after it is listed, as it is in the middle of a file.
+// The end of a SubRip read: the waiting text goes into its row, whose times are checked as every
+// other row's are. At the end of the file (`at_file_end`, not a second text that filled every row
+// first), a block number with no block after it is listed, as it is in the middle of a file.
 void EndSubRipRead(ReadSession& session, SubRipContext& context, bool at_file_end);
 
 // A SubViewer-like entry: its time line and its text line. True when the time line is of

@@ -98,20 +98,6 @@ bool IsSubViewerTimeLine(std::string_view line) {
 }
 
 bool IsWholeNumber(std::string_view line) {
-  // The common cases without the full parse: a block number, and a line of text (a number
-  // begins with a blank, a sign, "$" or a digit).
-  if (line.empty())
-    return false;
-  const char first = line.front();
-  if (!text::IsDigit(first) && first != ' ' && first != '\t' && first != '+' && first != '-' &&
-      first != '$') {
-    return false;
-  }
-  constexpr std::size_t kSureDigits = 9;
-  if (line.size() <= kSureDigits &&
-      std::all_of(line.begin(), line.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
-    return true;
-  }
   return text::TryStrToInt(line).has_value();
 }
 
@@ -125,8 +111,13 @@ bool IsBlockNumber(std::string_view line) {
   while (!line.empty() && is_blank(line.front()))
     line.remove_prefix(1);
   constexpr std::size_t kMostDigits = 10;  // 2147483647
-  if (line.empty() || line.size() > kMostDigits)
-    return false;
+  if (line.empty() || line.size() > kMostDigits) {
+    // The value decides, not the length: "00000000001" is 1.
+    while (line.size() > kMostDigits && line.front() == '0')
+      line.remove_prefix(1);
+    if (line.empty() || line.size() > kMostDigits)
+      return false;
+  }
   std::int64_t number = 0;
   for (const char ch : line) {
     if (!text::IsDigit(ch))
@@ -134,6 +125,10 @@ bool IsBlockNumber(std::string_view line) {
     number = number * 10 + (ch - '0');
   }
   return number <= std::numeric_limits<std::int32_t>::max();
+}
+
+bool IsNumberOfBlock(std::string_view line, std::string_view next_line) {
+  return IsBlockNumber(line) || (IsWholeNumber(line) && IsWideTimeLine(next_line));
 }
 
 std::string_view StripUtf8Bom(std::string_view bytes) {
@@ -215,9 +210,7 @@ SubtitleText DecodeSubtitleBytes(std::string bytes) {
   return read;
 }
 
-namespace {
-
-std::string Classify(std::string_view line, bool (*shows_subrip)(std::string_view)) {
+std::string ClassifyReadLine(std::string_view line) {
   if (line.empty())
     return "";
   if (line.front() == '{')
@@ -227,20 +220,9 @@ std::string Classify(std::string_view line, bool (*shows_subrip)(std::string_vie
     return "";
   if (IsSubViewerTimeLine(line))
     return std::string(kSubViewerKind);
-  if (shows_subrip(line))
+  if (IsBlockNumber(line) || IsWideTimeLine(line))
     return std::string(kSubRipKind);
   return "";
-}
-
-}  // namespace
-
-std::string ClassifySubtitleLine(std::string_view line) {
-  return Classify(line, IsWholeNumber);
-}
-
-std::string ClassifyReadLine(std::string_view line) {
-  return Classify(
-      line, [](std::string_view shown) { return IsBlockNumber(shown) || IsWideTimeLine(shown); });
 }
 
 std::string_view TimeBaseOfKind(std::string_view kind) {

@@ -22,21 +22,19 @@ inline constexpr std::string_view kSubViewerKind = "4";
 // True for the kinds the editor reads ("1", "2", "3").
 bool IsEditorKind(std::string_view kind);
 
-// The kind one line shows, first matching rule:
+// The kind one line shows to the readers, first matching rule:
 //   - an empty line has none;
 //   - a line beginning with "{" is "1";
-//   - a line without a NUL byte is "4" in the SubViewer time form, "2" when it reads as a
-//     32-bit whole number (leading blanks, a sign, decimal or "$"/"0x" hexadecimal digits),
-//     otherwise none;
 //   - a line with a NUL byte has none (a Unicode file is decoded before its lines are looked at,
-//     DecodeSubtitleBytes).
-std::string ClassifySubtitleLine(std::string_view line);
-
-// The kind one line shows to the editor's reader: as ClassifySubtitleLine, except that a number
-// is a block number (IsBlockNumber: "1 ", as many files have them, is one, "-3" or "$5" is not),
-// and that a SubRip time line (of the wide form) shows the kind as a block number does, "2" (a
-// file whose blocks have no numbers). SubRip read from UTF-16 or UTF-32 text is "3": the reader
-// gives that kind from the file's encoding (DecodeSubtitleBytes).
+//     DecodeSubtitleBytes);
+//   - a line in the SubViewer time form is "4";
+//   - a block number (IsBlockNumber: "1 ", as many files have them, is one, "-3" or "$5" is not)
+//     or a SubRip time line of the wide form (a file whose blocks have no numbers) is "2";
+//   - any other line has none.
+// A whole number of another form is a block number only where a time line follows it
+// (IsNumberOfBlock); a reader that finds the kind at a time line asks that of the line before.
+// SubRip read from UTF-16 or UTF-32 text is "3": the reader gives that kind from the file's
+// encoding (DecodeSubtitleBytes).
 std::string ClassifyReadLine(std::string_view line);
 
 // The time base a kind fixes: "Frame" for "1", "Time" for "2" and "3", "" for any other.
@@ -46,12 +44,16 @@ std::string_view TimeBaseOfKind(std::string_view kind);
 // in a line long enough for the whole form (23 characters).
 bool IsSubViewerTimeLine(std::string_view line);
 
-// A 32-bit whole number as the kind rules read one.
+// A 32-bit whole number as the class library reads one (text::TryStrToInt): leading blanks, an
+// optional sign, decimal digits or hexadecimal digits after "$" or "0x", nothing after them.
 bool IsWholeNumber(std::string_view line);
-// A SubRip block number as the editor's reader reads one: decimal digits up to 2147483647,
-// blanks (and tabs) around them allowed. No sign and no hexadecimal form: "-3", "+7", "$5" and
-// "0x1F" are text.
+// A SubRip block number wherever a line is judged alone: decimal digits of a value up to
+// 2147483647 (leading zeros do not count), blanks (and tabs) around them allowed. No sign and no
+// hexadecimal form: "-3", "+7", "$5" and "0x1F" are text.
 bool IsBlockNumber(std::string_view line);
+// A SubRip block number where the line after it is known: a block number, or any whole number
+// (IsWholeNumber) right before a time line of the wide form ("+2" before its block's time line).
+bool IsNumberOfBlock(std::string_view line, std::string_view next_line);
 
 // The bytes without a leading UTF-8 byte-order mark (EF BB BF).
 std::string_view StripUtf8Bom(std::string_view bytes);

@@ -278,9 +278,11 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
 
   LineSource raw(text);
   std::string_view kind_line;
+  std::string_view line_before;  // the line before the kind line
   // Of the lines before the kind line: where the first that holds something begins.
   const char* skipped_from = nullptr;
   while (result.kind.empty() && !raw.AtEnd()) {
+    line_before = kind_line;
     kind_line = raw.Next();
     result.kind = ClassifyReadLine(kind_line);
     if (result.kind.empty() && skipped_from == nullptr && !IsBlankLine(kind_line))
@@ -291,15 +293,21 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   const bool unicode = read.encoding == TextEncoding::kUnicode;
   if (unicode && result.kind == kSubRipKind)
     result.kind = kUnicodeSubRipKind;
+  LineSource source = raw;
+  // A SubRip kind shown by a time line: the lines are read from the time line on. A whole number
+  // right before it ("+1") is the first block's number, and the kind line; otherwise the first
+  // block has no number, and its time line is read as the block's first line.
+  bool from_time_line = (result.kind == kSubRipKind || result.kind == kUnicodeSubRipKind) &&
+                        IsWideTimeLine(kind_line);
+  if (from_time_line) {
+    source = LineSource(text.substr(static_cast<std::size_t>(kind_line.data() - text.data())));
+    if (IsNumberOfBlock(line_before, kind_line)) {
+      kind_line = line_before;
+      from_time_line = false;
+    }
+  }
   // What is left out before the first subtitle: the lines before the kind line.
   const char* const skipped_until = kind_line.data();
-  LineSource source = raw;
-  // A SubRip kind shown by a time line: the first block has no number, and its time line is
-  // read as the block's first line.
-  const bool from_time_line = (result.kind == kSubRipKind || result.kind == kUnicodeSubRipKind) &&
-                              IsWideTimeLine(kind_line);
-  if (from_time_line)
-    source = LineSource(text.substr(static_cast<std::size_t>(kind_line.data() - text.data())));
   // What decoding changed is listed by the row each line went to.
   LineSubstitutions notes(text, read.decoded.substitutions);
   ReadGauge gauge(progress, CountLines(text));

@@ -14,14 +14,17 @@
 namespace files {
 
 using formats::ClassifyReadLine;
-using formats::ClassifySubtitleLine;
+using formats::CopyInto;
 using formats::DecodeSubtitleBytes;
 using formats::FrameLine;
 using formats::FrameLineShape;
 using formats::FrameValueRead;
 using formats::IsBlockNumber;
 using formats::IsNarrowTimeLine;
+using formats::IsNumberOfBlock;
+using formats::IsWholeNumber;
 using formats::IsWideTimeLine;
+using formats::LiesInside;
 using formats::ParseFrameLine;
 using formats::ReadSubViewerTimes;
 using formats::ReadTimeLineTime;
@@ -60,87 +63,121 @@ bool TrimSubtitleText(std::string& text) {
   return changed;
 }
 
+// The kind one line shows, and whether it is a whole number as the class library reads one
+// (a sign, "$" or "0x" hexadecimal digits allowed).
 TEST(SubtitleKind, OneLine) {
   struct Case {
     std::string line;
     std::string kind;
+    bool whole_number;
   };
   const std::vector<Case> cases = {
-      {"", ""},
-      {"{1}{2}x", "1"},
-      {"{", "1"},
-      {"1", "2"},
-      {" 12", "2"},
-      {"+5", "2"},
-      {"-3", "2"},
-      {"\t4", "2"},
-      {"$1F", "2"},
-      {"0x1f", "2"},
-      {"12a", ""},
-      {"2147483648", ""},  // beyond 32 bits
-      {"00:00:01.50,00:00:03.00", "4"},
-      {"00:00:01.50,00:00:03.0", ""},  // too short for the time form
-      {"00:00:01,500 --> 00:00:02,000", ""},
+      {"", "", false},
+      {"{1}{2}x", "1", false},
+      {"{", "1", false},
+      {"1", "2", true},
+      {" 12", "2", true},
+      {"+5", "", true},
+      {"-3", "", true},
+      {"\t4", "2", true},
+      {"$1F", "", true},
+      {"0x1f", "", true},
+      {"12a", "", false},
+      {"2147483648", "", false},  // beyond 32 bits
+      {"00:00:01.50,00:00:03.00", "4", false},
+      {"00:00:01.50,00:00:03.0", "", false},  // too short for the time form
+      {"00:00:01,500 --> 00:00:02,000", "2", false},
       // A Unicode file is decoded before its lines are looked at: a NUL is no text.
       {"\xFF\xFE"
        "1\0"s,
-       ""},
-      {"a\0b"s, ""},
+       "", false},
+      {"a\0b"s, "", false},
       {"\xEF\xBB\xBF"
        "1",
-       ""},  // a byte-order mark is taken off the file, not the line
+       "", false},  // a byte-order mark is taken off the file, not the line
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(ClassifySubtitleLine(c.line), c.kind) << c.line;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClassifyReadLine(c.line), c.kind) << c.line;
+    EXPECT_EQ(IsWholeNumber(c.line), c.whole_number) << c.line;
+  }
 }
 
 // The editor's reader takes a block number with blanks around it for a number, and only decimal
-// digits: a sign or a hexadecimal form makes a text line of it. A SubRip time line shows the
-// kind too (a file whose blocks have no numbers). The shared kind rule keeps the class library's
-// integer reading. A line of undecoded UTF-16 shows no kind: files are decoded before.
+// digits, judged by their value (leading zeros do not count): a sign or a hexadecimal form makes
+// a text line of it. A SubRip time line shows the kind too (a file whose blocks have no numbers).
+// A line of undecoded UTF-16 shows no kind: files are decoded before.
 TEST(SubtitleKind, ReaderTakesOnlyDecimalBlockNumbersAndTimeLines) {
   struct Case {
     std::string line;
-    std::string shared_kind;
+    bool whole_number;
     std::string read_kind;
     bool block_number;
   };
   const std::vector<Case> cases = {
-      {"1", "2", "2", true},
-      {"00", "2", "2", true},
-      {"1 ", "", "2", true},
-      {"12  ", "", "2", true},
-      {"7\t", "", "2", true},
-      {" 3 ", "", "2", true},
-      {"\t3", "2", "2", true},
-      {"2147483647", "2", "2", true},
-      {"2147483648", "", "", false},
-      {"1 2", "", "", false},
-      {"1a ", "", "", false},
-      {" ", "", "", false},
-      {"-3", "2", "", false},
-      {"+7", "2", "", false},
-      {"$5", "2", "", false},
-      {"0x1F", "2", "", false},
-      {"{1}{2}x", "1", "1", false},
-      {"00:00:01.50,00:00:03.00", "4", "4", false},
-      {"00:00:01,000 --> 00:00:02,000", "", "2", false},
-      {"00:00:01.000 --> 00:00:02.000", "", "2", false},
-      {"00:00:01,000 -> 00:00:02,000", "", "", false},
+      {"1", true, "2", true},
+      {"00", true, "2", true},
+      {"1 ", false, "2", true},
+      {"12  ", false, "2", true},
+      {"7\t", false, "2", true},
+      {" 3 ", false, "2", true},
+      {"\t3", true, "2", true},
+      {"2147483647", true, "2", true},
+      {"2147483648", false, "", false},
+      {"00000000001", true, "2", true},
+      {" 000000000002147483647 ", false, "2", true},
+      {"000000000002147483648", false, "", false},
+      {"1 2", false, "", false},
+      {"1a ", false, "", false},
+      {" ", false, "", false},
+      {"-3", true, "", false},
+      {"+7", true, "", false},
+      {"$5", true, "", false},
+      {"0x1F", true, "", false},
+      {"{1}{2}x", false, "1", false},
+      {"00:00:01.50,00:00:03.00", false, "4", false},
+      {"00:00:01,000 --> 00:00:02,000", false, "2", false},
+      {"00:00:01.000 --> 00:00:02.000", false, "2", false},
+      {"00:00:01,000 -> 00:00:02,000", false, "", false},
       {"\xFF\xFE"
        "1\0 \0\r\0"s,
-       "", "", false},
+       false, "", false},
       {"\xFF\xFE"
        "-\0"
        "3\0\r\0"s,
-       "", "", false},
-      {"\xFF\xFE"s + Utf16Le("00:00:01,000 --> 00:00:02,000\r"), "", "", false},
+       false, "", false},
+      {"\xFF\xFE"s + Utf16Le("00:00:01,000 --> 00:00:02,000\r"), false, "", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ClassifySubtitleLine(c.line), c.shared_kind) << c.line;
+    EXPECT_EQ(IsWholeNumber(c.line), c.whole_number) << c.line;
     EXPECT_EQ(ClassifyReadLine(c.line), c.read_kind) << c.line;
     EXPECT_EQ(IsBlockNumber(c.line), c.block_number) << c.line;
   }
+}
+
+// Where the line after it is known, any whole number right before a time line is that block's
+// number; a decimal block number is one whatever follows it.
+TEST(SubtitleKind, AWholeNumberBeforeATimeLineIsItsBlocksNumber) {
+  struct Case {
+    std::string line;
+    std::string next_line;
+    bool number_of_block;
+  };
+  const std::vector<Case> cases = {
+      {"+2", "00:00:03,000 --> 00:00:04,000", true},
+      {"-2", "00:00:03.000 --> 00:00:04.000", true},
+      {"$1F", "00:00:03:000 --> 00:00:04:000", true},
+      {" 0x1F", "00:00:03,000 --> 00:00:04,000", true},
+      {"2", "Text", true},
+      {"00000000002", "", true},
+      {"+2", "Text", false},
+      {"+2", "", false},
+      {"$5", "00:00:03,000 -> 00:00:04,000", false},
+      {"$5", "00:00:01.50,00:00:03.00", false},
+      {"12a", "00:00:03,000 --> 00:00:04,000", false},
+      {"2147483648", "00:00:03,000 --> 00:00:04,000", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IsNumberOfBlock(c.line, c.next_line), c.number_of_block) << c.line << c.next_line;
 }
 
 TEST(SubtitleKind, WholeFile) {
@@ -410,6 +447,31 @@ TEST(TrimSubtitleTextFrom, LongTextsWithOnePairAnywhere) {
       }
     }
   }
+}
+
+// CopyInto's precondition, checked in debug builds: a value lying inside the target, wholly or in
+// part, would be cleared before it is copied.
+TEST(CopyInto, AValueInsideItsTargetIsTold) {
+  std::string target = "00:00:01,000";
+  const std::string other = target;
+  const std::string_view whole(target);
+  struct Case {
+    const char* name;
+    std::string_view value;
+    bool inside;
+  };
+  const std::vector<Case> cases = {
+      {"the whole target", whole, true},
+      {"its first character", whole.substr(0, 1), true},
+      {"its last character", whole.substr(11), true},
+      {"nothing at its end", whole.substr(12), false},
+      {"an equal text elsewhere", other, false},
+      {"nothing", std::string_view(), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LiesInside(c.value, target), c.inside) << c.name;
+  CopyInto(target, "00:00:02,500");
+  EXPECT_EQ(target, "00:00:02,500");
 }
 
 }  // namespace

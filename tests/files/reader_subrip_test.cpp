@@ -32,6 +32,11 @@ std::string Lines(std::initializer_list<std::string> lines) {
 }
 
 TEST(SubRipReader, RowsAndRepairs) {
+  const auto unread = [](int row, const std::string& line) {
+    return Entry({"Hiba oka: olvashatatlan időkód->00:00:00,000 lett",
+                  "Ebben a sorban fordult elő a hiba: " + std::to_string(row),
+                  "A hibás sor: " + line});
+  };
   const std::vector<Case> cases = {
       {"clean",
        Lines({"1", kTimeA, "Hello", "World", "", "2", kTimeB, "Bye"}),
@@ -66,10 +71,12 @@ TEST(SubRipReader, RowsAndRepairs) {
        {{"00:01:15,000", "24:00:00,000", "A"}},
        Entry({"Hiba oka: időeltérés", "Ebben a sorban fordult elő a hiba: 1",
               "Beolvasott idő: 00:00:75,000", "Javított idő:      00:01:15,000"})},
-      {"a time code of the wrong shape becomes zero",
+      {"a time code of the wrong shape becomes zero, and the line is listed as it stands",
        Lines({"1", "0a:00:01,000 --> 00:00:02,000", "A"}),
        {{"00:00:00,000", "00:00:02,000", "A"}},
-       {}},
+       Entry({"Hiba oka: olvashatatlan időkód->00:00:00,000 lett",
+              "Ebben a sorban fordult elő a hiba: 1",
+              "A hibás sor: 0a:00:01,000 --> 00:00:02,000"})},
       {"malformed time line takes the previous row's end",
        Lines({"1", "00:00:01,000 --> 00:00:02,500", "A", "", "2", "0:00:03,000 --> 0:00:04,000",
               "B"}),
@@ -82,9 +89,12 @@ TEST(SubRipReader, RowsAndRepairs) {
       {"malformed time line after a row whose end was unreadable",
        Lines({"1", "00:00:01,000 --> 00:00:0x,000", "A", "", "2", "broken", "B"}),
        {{"00:00:01,000", "00:00:00,000", "A"}, {"00:00:00,000", "00:00:00,000", "broken|B"}},
-       Concat({Entry({"Hiba oka: a kezdő idő nagyobb mint a befejező idő",
+       Concat({Entry({"Hiba oka: olvashatatlan időkód->00:00:00,000 lett",
                       "Ebben a sorban fordult elő a hiba: 1",
-                      "A hibás sor: 00:00:01,000 --> 00:00:00,000"}),
+                      "A hibás sor: 00:00:01,000 --> 00:00:0x,000"}),
+               Entry({"Hiba oka: a kezdő idő nagyobb mint a befejező idő",
+                      "Ebben a sorban fordult elő a hiba: 1",
+                      "A hibás sor: 00:00:01,000 --> 00:00:0x,000"}),
                Entry({"Hiba oka: számformátumhiba", "Ebben a sorban fordult elő a hiba: 2",
                       "Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: broken",
                       "Javítás utáni sor így néz ki: 00:00:00,000 --> 00:00:00,000"})})},
@@ -165,6 +175,63 @@ TEST(SubRipReader, RowsAndRepairs) {
        {{"00:00:01,000", "00:00:02,000", "A"}, {"00:00:03,000", "00:00:04,000", "B"}},
        Entry({"Hiba oka: sorszámprobléma", "Ebben a sorban fordult elő a hiba: 2",
               "Ezelőtt a sor előtt nem volt sorszám: 00:00:03,000 --> 00:00:04,000"})},
+      // A time code of the wrong shape keeps its replacement 00:00:00,000; the time line is listed
+      // as the file holds it, and so is every later entry about the row.
+      {"a blank inside the start's milliseconds",
+       Lines({"1", "00:00:01, 20 --> 00:00:04,500", "Text"}),
+       {{"00:00:00,000", "00:00:04,500", "Text"}},
+       unread(1, "00:00:01, 20 --> 00:00:04,500")},
+      {"a blank inside the end's milliseconds: start after end quotes the file",
+       Lines({"1", "00:00:01,200 --> 00:00:04, 500", "Text"}),
+       {{"00:00:01,200", "00:00:00,000", "Text"}},
+       Concat({unread(1, "00:00:01,200 --> 00:00:04, 500"),
+               Entry({"Hiba oka: a kezdő idő nagyobb mint a befejező idő",
+                      "Ebben a sorban fordult elő a hiba: 1",
+                      "A hibás sor: 00:00:01,200 --> 00:00:04, 500"})})},
+      {"both times unreadable: one entry",
+       Lines({"1", "xx:00:01,000 --> 00:00:02,0-0", "A", "", "2", kTimeB, "B"}),
+       {{"00:00:00,000", "00:00:00,000", "A"}, {"00:00:03,000", "00:00:04,000", "B"}},
+       unread(1, "xx:00:01,000 --> 00:00:02,0-0")},
+      {"an unreadable start before the previous end quotes the start the file holds",
+       Lines({"1", "00:00:01,000 --> 00:00:05,000", "A", "", "2", "00:00:03, 00 --> 00:00:06,000",
+              "B", "", "3", "00:00:07,000 --> 00:00:08,000", "C"}),
+       {{"00:00:01,000", "00:00:05,000", "A"},
+        {"00:00:00,000", "00:00:06,000", "B"},
+        {"00:00:07,000", "00:00:08,000", "C"}},
+       Concat({unread(2, "00:00:03, 00 --> 00:00:06,000"),
+               Entry({"Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje",
+                      "A/Az 1. sor Befejező ideje: 00:00:05,000",
+                      "A/Az 2. sor Kezdő ideje:     00:00:03, 00"})})},
+      {"the next row's entries quote its own line",
+       Lines({"1", "00:00:01,000 --> 00:00:0x,000", "A", "", "2", "00:00:06,000 --> 00:00:05,000",
+              "B"}),
+       {{"00:00:01,000", "00:00:00,000", "A"}, {"00:00:06,000", "00:00:05,000", "B"}},
+       Concat({unread(1, "00:00:01,000 --> 00:00:0x,000"),
+               Entry({"Hiba oka: a kezdő idő nagyobb mint a befejező idő",
+                      "Ebben a sorban fordult elő a hiba: 1",
+                      "A hibás sor: 00:00:01,000 --> 00:00:0x,000"}),
+               Entry({"Hiba oka: a kezdő idő nagyobb mint a befejező idő",
+                      "Ebben a sorban fordult elő a hiba: 2",
+                      "A hibás sor: 00:00:06,000 --> 00:00:05,000"})})},
+      // The last row's times are checked as every other row's.
+      {"start after end",
+       Lines({"1", kTimeA, "One", "", "2", "00:00:03,000 --> 00:00:00,500", "Two"}),
+       {{"00:00:01,000", "00:00:02,000", "One"}, {"00:00:03,000", "00:00:00,500", "Two"}},
+       Entry({"Hiba oka: a kezdő idő nagyobb mint a befejező idő",
+              "Ebben a sorban fordult elő a hiba: 2",
+              "A hibás sor: 00:00:03,000 --> 00:00:00,500"})},
+      {"start before the previous end",
+       Lines({"1", "00:00:01,000 --> 00:00:05,000", "One", "", "2", kTimeB, "Two", ""}),
+       {{"00:00:01,000", "00:00:05,000", "One"}, {"00:00:03,000", "00:00:04,000", "Two"}},
+       Entry({"Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje",
+              "A/Az 1. sor Befejező ideje: 00:00:05,000",
+              "A/Az 2. sor Kezdő ideje:     00:00:03,000"})},
+      {"a file of one reversed row",
+       Lines({"1", "00:00:05,000 --> 00:00:01,000", "One"}),
+       {{"00:00:05,000", "00:00:01,000", "One"}},
+       Entry({"Hiba oka: a kezdő idő nagyobb mint a befejező idő",
+              "Ebben a sorban fordult elő a hiba: 1",
+              "A hibás sor: 00:00:05,000 --> 00:00:01,000"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -276,6 +343,42 @@ TEST(SubRipReader, RealWorldShapes) {
        {a},
        Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
               "Ebben a sorban fordult elő a hiba: 1", "A kihagyott sor: 1"})},
+      // A block number with a sign or in hexadecimal is that block's number where its time line
+      // follows it, at the start of the file as in its middle; a number is judged by its value,
+      // not its length. Where no time line follows, such a line stays text.
+      {"signed block numbers",
+       Lines({"+1", kTimeA, "Elso", "", "+2", kTimeB, "Masodik"}),
+       {{"00:00:01,000", "00:00:02,000", "Elso"}, {"00:00:03,000", "00:00:04,000", "Masodik"}},
+       {}},
+      {"hexadecimal block numbers, a time line with dots",
+       Lines({"$1", kTimeA, "A", "", "0x2", "00:00:03.000 --> 00:00:04.000", "B"}),
+       {a, b},
+       {}},
+      {"a negative number, blanks before it",
+       Lines({"1", kTimeA, "A", "", " -2", kTimeB, "B"}),
+       {a, b},
+       {}},
+      {"leading zeros",
+       Lines({"00000000001", kTimeA, "A", "", "000000000000002", kTimeB, "B"}),
+       {a, b},
+       {}},
+      {"a title before a signed first number",
+       Lines({"Cim", "+1", kTimeA, "A"}),
+       {a},
+       Entry({"Hiba oka: szöveg az első felirat előtt->kihagyva", "A kihagyott sor: Cim"})},
+      {"a signed number with no time line after it stays text",
+       Lines({"1", kTimeA, "A", "", "+2", "B", "", "3", kTimeB, "B"}),
+       {{"00:00:01,000", "00:00:02,000", "A||+2|B", "", "t"}, b},
+       {}},
+      {"a signed number at the end of the file stays text",
+       Lines({"1", kTimeA, "A", "", "-3"}),
+       {{"00:00:01,000", "00:00:02,000", "A||-3", "", "t"}},
+       {}},
+      {"a signed number after a block number with no block",
+       Lines({"1", kTimeA, "A", "", "2", "", "+3", kTimeB, "B"}),
+       {a, b},
+       Entry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
+              "Ebben a sorban fordult elő a hiba: 2", "A kihagyott sor: 2"})},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -291,8 +394,9 @@ TEST(SubRipReader, RealWorldShapes) {
   }
 }
 
-// Only a line of decimal digits (blanks around it allowed) is a block number: a text's last line
-// that only looks like a number stays text where a time line follows it.
+// Inside a text (no blank line before it) only a line of decimal digits (blanks around it allowed)
+// is taken off as the next block's number: a text's last line that only looks like a number
+// stays text where a time line follows it.
 TEST(SubRipReader, TextLinesThatLookLikeNumbersStayText) {
   for (const std::string last : {"$5", "-3", "+7", "0x1F", "1.", "12a"}) {
     SCOPED_TRACE(last);

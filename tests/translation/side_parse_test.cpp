@@ -63,6 +63,16 @@ TEST(TranslationSubRip, LinesBecomeSubtitleContinuationAndSeparatorRows) {
       {"a text of 230 characters keeps 220",
        {"00:00:01,000 --> 00:00:02,000", long_text},
        {{"00:00:01,000", "00:00:02,000", std::string(220, 'x')}}},
+      // Time lines are those the editor's reader takes, their times written back with ",".
+      {"dots before the milliseconds",
+       {"00:00:01.500 --> 00:00:02.250", "A", "", "2", "00:00:03.000 --> 00:00:04.000", "B"},
+       {{"00:00:01,500", "00:00:02,250", "A"}, kBlank, {"00:00:03,000", "00:00:04,000", "B"}}},
+      {"colons before the milliseconds",
+       {"00:00:01:500 --> 00:00:02:250", "A"},
+       {{"00:00:01,500", "00:00:02,250", "A"}}},
+      {"entries without numbers and with dots",
+       {"00:00:01.500 --> 00:00:02.250", "A", "", "00:00:03.000 --> 00:00:04.000", "B"},
+       {{"00:00:01,500", "00:00:02,250", "A"}, kBlank, {"00:00:03,000", "00:00:04,000", "B"}}},
   };
   for (const SubRipCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,6 +107,15 @@ TEST(TranslationSubRip, EmptyTextsAndEntriesWithoutABlankLineReadAsTheEntriesThe
       {"the next entry straight after a text line",
        {"00:00:01,000 --> 00:00:02,000", "A", "2", "00:00:03,000 --> 00:00:04,000", "B"},
        {{"00:00:01,000", "00:00:02,000", "A"}, b}},
+      // As in the editor's reader, only "," or ":" before the milliseconds make a time line there.
+      {"the next entry straight after a text line, colons before the milliseconds",
+       {"00:00:01,000 --> 00:00:02,000", "A", "2", "00:00:03:000 --> 00:00:04:000", "B"},
+       {{"00:00:01,000", "00:00:02,000", "A"}, b}},
+      {"a time line with dots straight after a text line stays text",
+       {"00:00:01,000 --> 00:00:02,000", "A", "2", "00:00:03.000 --> 00:00:04.000"},
+       {{"00:00:01,000", "00:00:02,000", "A"},
+        {"", "", "2"},
+        {"", "", "00:00:03.000 --> 00:00:04.000"}}},
       {"the next entry straight after a time line",
        {"00:00:01,000 --> 00:00:02,000", "2", "00:00:03,000 --> 00:00:04,000", "B"},
        {a_empty, b}},
@@ -118,9 +137,11 @@ TEST(TranslationSubRip, EmptyTextsAndEntriesWithoutABlankLineReadAsTheEntriesThe
   }
 }
 
-// A sequence number is a line of decimal digits (blanks around it allowed); a sign, "$" or "0x"
-// make it text. An entry whose number is missing starts at its time line.
-TEST(TranslationSubRip, SequenceNumbersAreDecimalDigitsAndAnEntryMayLackOne) {
+// A sequence number is a line of decimal digits (blanks around it allowed, leading zeros not
+// counted); a whole number with a sign, "$" or "0x" is one only right before a time line where a
+// number is expected, and text inside an entry. An entry whose number is missing starts at its
+// time line.
+TEST(TranslationSubRip, SequenceNumbersAndEntriesThatLackOne) {
   const Row a{"00:00:01,000", "00:00:02,000", "A"};
   const Row b{"00:00:03,000", "00:00:04,000", "B"};
   struct Case {
@@ -156,6 +177,23 @@ TEST(TranslationSubRip, SequenceNumbersAreDecimalDigitsAndAnEntryMayLackOne) {
        {a, kBlank}},
       {"0x1F where the number belongs",
        {"00:00:01,000 --> 00:00:02,000", "A", "", "0x1F"},
+       ReadEnd::kStopped,
+       {a, kBlank}},
+      {"+2 before a time line where the number belongs",
+       {"00:00:01,000 --> 00:00:02,000", "A", "", "+2", "00:00:03,000 --> 00:00:04,000", "B"},
+       ReadEnd::kComplete,
+       {a, kBlank, b}},
+      {"$2 before a time line with dots",
+       {"00:00:01,000 --> 00:00:02,000", "A", "", "$2", "00:00:03.000 --> 00:00:04.000", "B"},
+       ReadEnd::kComplete,
+       {a, kBlank, b}},
+      {"leading zeros",
+       {"00:00:01,000 --> 00:00:02,000", "A", "", "00000000002", "00:00:03,000 --> 00:00:04,000",
+        "B"},
+       ReadEnd::kComplete,
+       {a, kBlank, b}},
+      {"+2 before a text line",
+       {"00:00:01,000 --> 00:00:02,000", "A", "", "+2", "B"},
        ReadEnd::kStopped,
        {a, kBlank}},
   };

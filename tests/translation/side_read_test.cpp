@@ -131,9 +131,10 @@ TEST(TranslationSideRead, TheBytesAreDecodedAndTheirKindLineChoosesTheParser) {
   }
 }
 
-// The first entry is read from its time line when the file gives it no number, and only a line
-// of decimal digits is taken for a number that shows the kind.
-TEST(TranslationSideRead, AFirstEntryWithoutItsNumberIsReadFromItsTimeLine) {
+// The entries are read with the numbers and time lines the editor's reader takes: the first entry
+// from its time line when the file gives it no number; a whole number of any form (a sign, "$",
+// leading zeros) right before a time line as its number; "." or ":" before the milliseconds.
+TEST(TranslationSideRead, EntriesAreReadWithTheNumbersAndTimeLinesTheEditorTakes) {
   const std::vector<Row> two = {
       {"00:00:01,000", "00:00:02,000", "Elso"}, {}, {"00:00:03,000", "00:00:04,000", "Masodik"}};
   constexpr std::string_view kNoNumber =
@@ -148,8 +149,20 @@ TEST(TranslationSideRead, AFirstEntryWithoutItsNumberIsReadFromItsTimeLine) {
       {"blank lines before it", "\r\n\r\n" + std::string(kNoNumber)},
       {"in UTF-16LE", Utf16LeFile(kNoNumber)},
       {"a first number with blanks after it", "1 \t\r\n" + std::string(kNoNumber)},
-      {"-3 before the first time line is no number", "-3\r\n" + std::string(kNoNumber)},
-      {"$5 before the first time line is no number", "$5\r\n" + std::string(kNoNumber)},
+      {"-3 before the first time line is its number", "-3\r\n" + std::string(kNoNumber)},
+      {"$5 before the first time line is its number", "$5\r\n" + std::string(kNoNumber)},
+      {"no numbers, dots before the milliseconds",
+       "00:00:01.000 --> 00:00:02.000\r\nElso\r\n\r\n"
+       "00:00:03.000 --> 00:00:04.000\r\nMasodik\r\n"},
+      {"numbers, dots before the milliseconds",
+       "1\r\n00:00:01.000 --> 00:00:02.000\r\nElso\r\n\r\n"
+       "2\r\n00:00:03.000 --> 00:00:04.000\r\nMasodik\r\n"},
+      {"signed numbers",
+       "+1\r\n00:00:01,000 --> 00:00:02,000\r\nElso\r\n\r\n"
+       "+2\r\n00:00:03,000 --> 00:00:04,000\r\nMasodik\r\n"},
+      {"numbers with leading zeros",
+       "00000000001\r\n00:00:01,000 --> 00:00:02,000\r\nElso\r\n\r\n"
+       "00000000002\r\n00:00:03,000 --> 00:00:04,000\r\nMasodik\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -54,11 +54,26 @@ bool IsSubViewerPairTime(std::string_view line) {
          at(15) == ':' && at(18) == ':' && at(21) == '.';
 }
 
+// The line after `at`, or an empty one at the end.
+std::string_view LineAfter(std::span<const std::string_view> lines, std::size_t at) {
+  return at + 1 < lines.size() ? lines[at + 1] : std::string_view();
+}
+
 // The line at `at` is a sequence number and the line after it a time line: an entry starts
-// there even where a text line could stand.
+// there even where a text line could stand. Inside a text, as in the editor's reader, only
+// decimal digits make the number, and the time line is of the narrow form.
 bool StartsNextEntry(std::span<const std::string_view> lines, std::size_t at) {
-  return at + 1 < lines.size() && formats::IsBlockNumber(lines[at]) &&
-         IsSubRipTimeLine(lines[at + 1]);
+  return formats::IsBlockNumber(lines[at]) && formats::IsNarrowTimeLine(LineAfter(lines, at));
+}
+
+// A subtitle row from a time line (formats::IsWideTimeLine), its times written back with ":"
+// and "," as the editor's reader writes them.
+void AddTimeLineRow(SideParse& parse, std::string_view line) {
+  std::string start;
+  std::string end;
+  formats::ReadTimeLineTime(line, 0, start);
+  formats::ReadTimeLineTime(line, 17, end);
+  AddRow(parse, start, end, "");
 }
 
 std::string BadNumberDetail(std::string_view line) {
@@ -95,12 +110,6 @@ bool IsBlankLine(std::string_view line) {
   return line.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
 }
 
-bool IsSubRipTimeLine(std::string_view line) {
-  auto at = [line](int pos) { return text::CharAt(line, pos); };
-  return line.size() >= 26 && at(3) == ':' && at(6) == ':' && at(9) == ',' && at(14) == '-' &&
-         at(15) == '-' && at(16) == '>' && at(20) == ':' && at(23) == ':' && at(26) == ',';
-}
-
 SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& progress) {
   // What the next line is expected to be.
   enum class Expect { kTimeLine, kFirstText, kFurtherText, kNumber };
@@ -115,12 +124,12 @@ SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& p
     const bool blank = IsBlankLine(line);
     switch (state) {
       case Expect::kTimeLine:
-        if (!IsSubRipTimeLine(line)) {
+        if (!formats::IsWideTimeLine(line)) {
           Stop(parse, kSubRipStopLine1, std::string(kBadTimeLine) + std::string(line),
                std::string(kBadTimeLine) + std::string(line));
           return parse;
         }
-        AddRow(parse, line.substr(0, 12), line.substr(17, 12), "");
+        AddTimeLineRow(parse, line);
         state = Expect::kFirstText;
         break;
       case Expect::kFirstText:
@@ -152,13 +161,13 @@ SideParse ParseSubRip(std::span<const std::string_view> lines, const Progress& p
       case Expect::kNumber:
         if (blank)
           break;
-        if (IsSubRipTimeLine(line)) {
+        if (formats::IsWideTimeLine(line)) {
           // An entry without its number.
-          AddRow(parse, line.substr(0, 12), line.substr(17, 12), "");
+          AddTimeLineRow(parse, line);
           state = Expect::kFirstText;
           break;
         }
-        if (!formats::IsBlockNumber(line)) {
+        if (!formats::IsNumberOfBlock(line, LineAfter(lines, i))) {
           Stop(parse, kSubRipStopLine1, BadNumberDetail(line), BadNumberDetail(line));
           return parse;
         }

@@ -73,7 +73,10 @@ struct SideParse {
 using Progress = std::function<void(std::size_t counter)>;
 
 // The lines after the sequence-number line that showed the kind, or from the first entry's time
-// line when the file gives that entry no number. The line after a time line is
+// line when the file gives that entry no number. A time line is one the editor's reader takes
+// (formats::IsWideTimeLine: ",", "." or ":" before the milliseconds), its times written back with
+// ":" and ","; where a sequence number is expected, a whole number of any form right before a
+// time line is one (formats::IsNumberOfBlock). The line after a time line is
 // the entry's first text line, also when it is empty (the lines after it go on the entry), but
 // a sequence number followed by a time line starts the next entry wherever the entry's text
 // could go on; an empty first text line straight before it was the blank line that ended an
@@ -100,8 +103,5 @@ std::vector<std::string> CutTextEntries(std::span<const CutText> cuts);
 
 // A line holding nothing but blanks, tabs and other white space (or nothing at all).
 bool IsBlankLine(std::string_view line);
-
-// "00:00:01,000 --> 00:00:02,500": the fixed positions of a SubRip time line.
-bool IsSubRipTimeLine(std::string_view line);
 
 }  // namespace translation::rows

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "formats/decode_notes.h"
+#include "formats/line_parsers.h"
 #include "formats/subtitle_kind.h"
 #include "platform/desktop/line_reader.h"
 #include "platform/text/text.h"
@@ -65,25 +66,6 @@ std::vector<std::string> ReplacedLetterEntries(const desktop::TextLines& lines,
   return entries;
 }
 
-// The kind a line shows to the loaders. A SubRip entry starts at its sequence number, decimal
-// digits only as the editor's reader takes one (ClassifySubtitleLine takes a sign and
-// hexadecimal digits too), or at its time line when the file gives its first entry no number.
-struct LineKind {
-  std::string kind;
-  bool time_line = false;
-};
-
-LineKind KindOfLine(std::string_view line) {
-  if (IsSubRipTimeLine(line))
-    return {std::string(formats::kSubRipKind), true};
-  if (formats::IsBlockNumber(line))
-    return {std::string(formats::kSubRipKind), false};
-  std::string kind = formats::ClassifySubtitleLine(line);
-  if (kind == formats::kSubRipKind)
-    kind.clear();
-  return {std::move(kind), false};
-}
-
 }  // namespace
 
 SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgress& gauge) {
@@ -97,26 +79,35 @@ SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgr
   const std::vector<text::Substitution> substitutions = std::move(decoded.decoded.substitutions);
   const desktop::TextLines lines(std::move(decoded.decoded.text));
 
-  LineKind kind;
+  // The kind line, as the editor's reader finds it: a SubRip entry starts at its sequence number,
+  // or at its time line when the file gives its first entry no number.
+  std::string kind;
   std::size_t kind_index = 0;
-  for (; kind.kind.empty() && kind_index < lines.size(); ++kind_index)
-    kind = KindOfLine(lines[kind_index]);
-  if (kind.kind.empty()) {
+  for (; kind.empty() && kind_index < lines.size(); ++kind_index)
+    kind = formats::ClassifyReadLine(lines[kind_index]);
+  if (kind.empty()) {
     read.refused = true;
     return read;
   }
   --kind_index;
+  bool from_time_line = kind == formats::kSubRipKind && formats::IsWideTimeLine(lines[kind_index]);
+  // A whole number right before that time line ("+1") is the entry's number.
+  if (from_time_line && kind_index > 0 &&
+      formats::IsNumberOfBlock(lines[kind_index - 1], lines[kind_index])) {
+    --kind_index;
+    from_time_line = false;
+  }
 
   // The gauge runs over the lines of the file.
   const std::size_t line_count = lines.size();
   std::size_t first = kind_index;
   std::size_t lines_per_step = 1;
-  if (kind.kind == formats::kFrameKind) {
+  if (kind == formats::kFrameKind) {
     read.parse = ParseFrameBased(LinesFrom(lines, kind_index), GaugeSteps(gauge, line_count, 1, 0));
-  } else if (kind.kind == formats::kSubRipKind) {
-    first = kind.time_line ? kind_index : kind_index + 1;
+  } else if (kind == formats::kSubRipKind) {
+    first = from_time_line ? kind_index : kind_index + 1;
     read.parse = ParseSubRip(LinesFrom(lines, first), GaugeSteps(gauge, line_count, 1, 0));
-  } else if (kind.kind == formats::kSubViewerKind) {
+  } else if (kind == formats::kSubViewerKind) {
     lines_per_step = 3;
     read.parse =
         ParseSubViewer(LinesFrom(lines, kind_index), pair_count == PairCount::kLines

@@ -5,9 +5,10 @@
 // else) and UTF-16 and UTF-32 text with a byte-order mark as the Windows-1250 text they hold,
 // decoded before any line is looked at, the line ends decided from the file's lines. What
 // decoding had to replace is named by row (formats/decode_notes.h). The first line that shows a
-// kind chooses the parser (side_parse.h): a SubRip sequence number (decimal digits) or, for a
-// first entry without its number, a SubRip time line shows SubRip; a file with no kind, or of a
-// kind no parser takes, is refused.
+// kind (formats::ClassifyReadLine, as for the editor's reader) chooses the parser (side_parse.h):
+// a SubRip sequence number (decimal digits, or a whole number of any form right before the time
+// line) or, for a first entry without its number, a SubRip time line shows SubRip; a file with no
+// kind, or of a kind no parser takes, is refused.
 #pragma once
 
 #include <functional>
