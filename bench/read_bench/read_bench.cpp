@@ -21,6 +21,7 @@
 
 #include "editor/felirat.h"
 #include "files/read_into_editor.h"
+#include "files/reader.h"
 #include "formats/subtitle_parse.h"
 #include "platform/text/text.h"
 #include "platform/ui/headless/driver.h"
@@ -281,6 +282,29 @@ void BM_MemoryTinyOverlappingRows(benchmark::State& state) {
   ReadMemory(state, TinyOverlappingRows, ".srt");
 }
 
+// What telling a file's kind adds to the process at its peak, as the join does for each part
+// and the open window for a second text before the read: a SubRip file in UTF-8.
+void BM_MemoryKindOfFile(benchmark::State& state) {
+  const std::string bytes = text::Cp1250ToUtf8(SubRipFile(static_cast<int>(state.range(0))));
+  const std::filesystem::path path = WriteTemp(".srt", bytes);
+  double added_mb = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long base_kb = StatusKb("VmRSS:");
+    state.ResumeTiming();
+    if (files::DetectFileKind(path) != "2")
+      state.SkipWithError("kind not found");
+    state.PauseTiming();
+    added_mb = static_cast<double>(StatusKb("VmHWM:") - base_kb) / 1024.0;
+    state.ResumeTiming();
+  }
+  state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
+  state.counters["peak_added_MB"] = added_mb;
+  std::filesystem::remove(path);
+}
+
 BENCHMARK(BM_ParseSubRip)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSubRip)->Arg(5000)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFrameBased)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
@@ -301,6 +325,7 @@ BENCHMARK(BM_ReadMarksLineUtf16)
 BENCHMARK(BM_MemoryTinyFrameRows)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryTinySubRipRows)->Arg(250000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryTinyOverlappingRows)->Arg(250000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryKindOfFile)->Arg(500000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
