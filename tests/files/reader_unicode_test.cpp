@@ -1,8 +1,8 @@
 // Unicode subtitles read into the editor: characters Windows-1250 lacks stand in as close
 // letters or "?" and their rows are named in the result list, Windows-1250 bytes in a UTF-8 file
-// are read as their letters, UTF-16BE and UTF-32 files are read as UTF-16LE ones, and a file
-// whose lines end in CR alone is read line by line. Literals are Windows-1250 bytes; Unicode
-// input is written byte by byte.
+// are read as their letters, UTF-16BE and UTF-32 files are read as UTF-16LE ones, a file
+// whose lines end in CR alone is read line by line, and a large file's kind is the kind the read
+// finds. Literals are Windows-1250 bytes; Unicode input is written byte by byte.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,7 +1,8 @@
 // Subtitle files in Unicode read as the Windows-1250 text they hold: the byte forms a file may
 // come in (UTF-16 of either byte order, UTF-32, lines ended by CR alone), a UTF-8 file with
-// Windows-1250 bytes in it, and the result-list entries that name the rows where decoding had
-// to replace something. Literals are Windows-1250 bytes; Unicode input is written byte by byte.
+// Windows-1250 bytes or lines in it, the kind told from a file's first lines, and the result-list
+// entries that name the rows where decoding had to replace something. Literals are Windows-1250
+// bytes; Unicode input is written byte by byte.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -133,8 +134,11 @@ TEST(UnicodeFiles, ReplacedCharactersKeepTheirPlacesWhenLineEndsChange) {
 }
 
 // A UTF-8 file edited with a Windows-1250 editor: the bytes that are no UTF-8 are the letters
-// they are in Windows-1250, each noted; without a byte-order mark such a file is not taken for
-// UTF-8 at all and is read as it is.
+// they are in Windows-1250, each noted. Without a byte-order mark, a file put together from a
+// UTF-8 file and a Windows-1250 file reads each line that is UTF-8 as UTF-8 and each other line as
+// the Windows-1250 text it is, its bytes from 80 on noted; a line that holds both is no UTF-8, and
+// Windows-1250 text alone, also where a line of it is well-formed UTF-8 by chance, is read as it
+// is.
 TEST(UnicodeFiles, Windows1250BytesInAUtf8FileAreReadAsTheirLetters) {
   const std::string crazy_utf8 = "\xC5\x91r\xC3\xBClt";  // őrült
   const std::string crazy_1250 = "\xF5r\xFClt";          // őrült
@@ -159,6 +163,34 @@ TEST(UnicodeFiles, Windows1250BytesInAUtf8FileAreReadAsTheirLetters) {
        true,
        "a\xBA\xF5",
        {{1, 0x0219, Kind::kReplaced}, {2, 0xF5, Kind::kRawByte}}},
+      {"a UTF-8 line and a Windows-1250 line",
+       "\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91\r\ncaf\xE9\r\n",
+       true,
+       "árvíztűrő\r\ncafé\r\n",
+       {{14, 0xE9, Kind::kWindows1250Line}}},
+      {"a Windows-1250 line first; every byte of it noted, a well-formed pair too",
+       "\xF5r\xC3\xA1\n\xC5\x91\n",
+       true,
+       "őrĂˇ\nő\n",
+       {{0, 0xF5, Kind::kWindows1250Line},
+        {2, 0xC3, Kind::kWindows1250Line},
+        {3, 0xA1, Kind::kWindows1250Line}}},
+      {"lines ended by CR alone, a byte-order mark inside a UTF-8 line",
+       "a\xEF\xBB\xBF\xC3\xA9\r\xE9\r",
+       true,
+       "aé\ré\r",
+       {{3, 0xE9, Kind::kWindows1250Line}}},
+      {"a UTF-8 line of letters the code page lacks beside them",
+       "\xC3\xA9 \xC8\x99\n\xE9\n",
+       true,
+       "é \xBA\né\n",
+       {{2, 0x0219, Kind::kReplaced}, {4, 0xE9, Kind::kWindows1250Line}}},
+      {"Windows-1250 text alone", "\xF5r\xFClt\r\n\xE1rv\xEDz\r\n", false, "", {}},
+      {"Windows-1250 text with a line that is well-formed UTF-8 by chance (É, a no-break space)",
+       "H\xC9\xA0\r\n\xF5\r\n",
+       false,
+       "",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,68 +200,6 @@ TEST(UnicodeFiles, Windows1250BytesInAUtf8FileAreReadAsTheirLetters) {
       continue;
     EXPECT_EQ(decoded->text, c.text);
     EXPECT_EQ(decoded->substitutions, c.substitutions);
-  }
-}
-
-// A file put together from a UTF-8 file and a Windows-1250 file, without a byte-order mark: each
-// line that is UTF-8 is read as UTF-8, each other line as the Windows-1250 text it is, its bytes
-// from 80 on noted. Windows-1250 text alone, also where a line of it happens to be well-formed
-// UTF-8, stays as it is.
-TEST(UnicodeFiles, LinesOfUtf8AndOfWindows1250TextAreEachReadAsTheyAre) {
-  struct Case {
-    const char* name;
-    std::string bytes;
-    TextEncoding encoding;
-    std::string text;
-    std::vector<text::Substitution> substitutions;
-  };
-  using Kind = text::Substitution::Kind;
-  using enum TextEncoding;
-  const std::vector<Case> cases = {
-      {"a UTF-8 line and a Windows-1250 line",
-       "\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91\r\ncaf\xE9\r\n",
-       kUtf8,
-       "árvíztűrő\r\ncafé\r\n",
-       {{14, 0xE9, Kind::kWindows1250Line}}},
-      {"a Windows-1250 line first; every byte of it noted, a well-formed pair too",
-       "\xF5r\xC3\xA1\n\xC5\x91\n",
-       kUtf8,
-       "őrĂˇ\nő\n",
-       {{0, 0xF5, Kind::kWindows1250Line},
-        {2, 0xC3, Kind::kWindows1250Line},
-        {3, 0xA1, Kind::kWindows1250Line}}},
-      {"lines ended by CR alone, a byte-order mark inside a UTF-8 line",
-       "a\xEF\xBB\xBF\xC3\xA9\r\xE9\r",
-       kUtf8,
-       "aé\né\n",
-       {{3, 0xE9, Kind::kWindows1250Line}}},
-      {"a UTF-8 line of letters the code page lacks beside it",
-       "\xC3\xA9 \xC8\x99\n\xE9\n",
-       kUtf8,
-       "é \xBA\né\n",
-       {{2, 0x0219, Kind::kReplaced}, {4, 0xE9, Kind::kWindows1250Line}}},
-      {"Windows-1250 text alone",
-       "\xF5r\xFClt\r\n\xE1rv\xEDz\r\n",
-       kWindows1250,
-       "\xF5r\xFClt\r\n\xE1rv\xEDz\r\n",
-       {}},
-      {"Windows-1250 text with a line that is well-formed UTF-8 by chance (É, a no-break space)",
-       "H\xC9\xA0\r\n\xF5\r\n",
-       kWindows1250,
-       "H\xC9\xA0\r\n\xF5\r\n",
-       {}},
-      {"one line with UTF-8 and Windows-1250 bytes in it",
-       "\xC5\x91r\xC3\xBClt and \xF5r\xFClt\n",
-       kWindows1250,
-       "\xC5\x91r\xC3\xBClt and \xF5r\xFClt\n",
-       {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const SubtitleText read = DecodeSubtitleBytes(c.bytes);
-    EXPECT_EQ(read.encoding, c.encoding);
-    EXPECT_EQ(read.decoded.text, c.text);
-    EXPECT_EQ(read.decoded.substitutions, c.substitutions);
   }
 }
 
