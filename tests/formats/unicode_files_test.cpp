@@ -203,6 +203,19 @@ TEST(UnicodeFiles, Windows1250BytesInAUtf8FileAreReadAsTheirLetters) {
   }
 }
 
+// A UTF-8 line is found wherever it stands after the Windows-1250 text, and a byte that may lead
+// a UTF-8 letter but leads none there ("Ă" before a letter) makes no line UTF-8.
+TEST(UnicodeFiles, AUtf8LineIsFoundWhereverItStands) {
+  for (std::size_t before = 0; before < 300; ++before) {
+    SCOPED_TRACE(before);
+    const std::string windows1250 = "\xE9" + std::string(before, 'x') + "\n";
+    const std::optional<text::DecodedText> mixed = DecodeIfUtf8Text(windows1250 + "\xC3\xA1\n");
+    ASSERT_TRUE(mixed.has_value());
+    EXPECT_EQ(mixed->text, windows1250 + "á\n");
+    EXPECT_FALSE(DecodeIfUtf8Text(windows1250 + "\xC3x\n").has_value());
+  }
+}
+
 // Any Windows-1250 text written as UTF-8 (with or without a byte-order mark), UTF-16 or UTF-32
 // of either byte order is read back to the same bytes, with nothing noted. NUL (a stray NUL is
 // dropped from UTF-16) and CR (a line end where a file has no LF) are left out of the texts.
