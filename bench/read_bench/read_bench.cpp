@@ -3,7 +3,9 @@
 // (SubRip) or one over-long line (frame-based) every 500 rows; and one SubRip block whose text
 // runs over many lines, each followed by a blank line (every blank line ends a trim of the text
 // gathered so far, so the read must stay linear in the text's length); and one UTF-8 line of a
-// great many different characters the code page lacks (its entry must stay linear too).
+// great many different characters the code page lacks (its entry must stay linear too); and one
+// line of a letter and a great many combining marks, in UTF-8 and in UTF-16 (its composition must
+// stay linear too).
 // BM_ParseSubRip times the parse alone (bytes in, rows out, no window and no table).
 // srt_compare.py times python3-srt's parse of the same SubRip file in the same run.
 #include <benchmark/benchmark.h>
@@ -15,9 +17,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "editor/felirat.h"
 #include "files/read_into_editor.h"
+#include "files/reader.h"
 #include "formats/subtitle_parse.h"
 #include "platform/text/text.h"
 #include "platform/ui/headless/driver.h"
@@ -76,6 +80,29 @@ std::string ForeignLineFile(int characters) {
     file += static_cast<char>(0x80 | (cp & 0x3F));
   }
   return file + "\r\n";
+}
+
+// One SubRip block whose text line is a letter and `pairs` pairs of combining marks (U+0316
+// U+0301: each pair is out of canonical order with the pairs around it), in UTF-8.
+std::string MarksLineFile(int pairs) {
+  std::string file = "1\r\n00:00:01,000 --> 00:00:02,000\r\na";
+  file.reserve(file.size() + static_cast<std::size_t>(pairs) * 4 + 2);
+  for (int i = 0; i < pairs; ++i)
+    file += "\xCC\x96\xCC\x81";
+  return file + "\r\n";
+}
+
+// The same in UTF-16LE with its byte-order mark.
+std::string MarksLineUtf16File(int pairs) {
+  std::string file = "\xFF\xFE";
+  for (const char c : std::string_view("1\r\n00:00:01,000 --> 00:00:02,000\r\na")) {
+    file += c;
+    file += '\0';
+  }
+  file.reserve(file.size() + static_cast<std::size_t>(pairs) * 4 + 4);
+  for (int i = 0; i < pairs; ++i)
+    file += std::string_view("\x16\x03\x01\x03", 4);
+  return file.append("\r\0\n\0", 4);
 }
 
 std::filesystem::path WriteTemp(const std::string& name, const std::string& bytes) {
@@ -151,6 +178,13 @@ void BM_ReadLongSubRipBlock(benchmark::State& state) {
 }
 void BM_ReadForeignLine(benchmark::State& state) {
   ReadFile(state, ForeignLineFile, ".srt", 1);
+}
+// A run of marks is composed in pieces of bounded length: doubling the run doubles the time.
+void BM_ReadMarksLine(benchmark::State& state) {
+  ReadFile(state, MarksLineFile, ".srt", 1);
+}
+void BM_ReadMarksLineUtf16(benchmark::State& state) {
+  ReadFile(state, MarksLineUtf16File, ".srt", 1);
 }
 
 // ---- Memory ------------------------------------------------------------------------------
@@ -248,14 +282,50 @@ void BM_MemoryTinyOverlappingRows(benchmark::State& state) {
   ReadMemory(state, TinyOverlappingRows, ".srt");
 }
 
+// What telling a file's kind adds to the process at its peak, as the join does for each part
+// and the open window for a second text before the read: a SubRip file in UTF-8.
+void BM_MemoryKindOfFile(benchmark::State& state) {
+  const std::string bytes = text::Cp1250ToUtf8(SubRipFile(static_cast<int>(state.range(0))));
+  const std::filesystem::path path = WriteTemp(".srt", bytes);
+  double added_mb = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long base_kb = StatusKb("VmRSS:");
+    state.ResumeTiming();
+    if (files::DetectFileKind(path) != "2")
+      state.SkipWithError("kind not found");
+    state.PauseTiming();
+    added_mb = static_cast<double>(StatusKb("VmHWM:") - base_kb) / 1024.0;
+    state.ResumeTiming();
+  }
+  state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
+  state.counters["peak_added_MB"] = added_mb;
+  std::filesystem::remove(path);
+}
+
 BENCHMARK(BM_ParseSubRip)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSubRip)->Arg(5000)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFrameBased)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLongSubRipBlock)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadForeignLine)->Arg(300000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMarksLine)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Arg(160000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMarksLineUtf16)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Arg(160000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryTinyFrameRows)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryTinySubRipRows)->Arg(250000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryTinyOverlappingRows)->Arg(250000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryKindOfFile)->Arg(500000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

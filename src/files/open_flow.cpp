@@ -1,6 +1,7 @@
 #include "files/open_flow.h"
 
 #include <new>
+#include <utility>
 
 #include "editor/felirat.h"
 #include "files/kereses.h"
@@ -22,10 +23,9 @@ namespace {
 SubtitleRead KindOfSecondText(const std::filesystem::path& file) {
   SubtitleRead read;
   try {
-    const desktop::FileBytes bytes = desktop::ReadFileBytes(file);
-    read.file_error = bytes.error;
-    if (bytes.ok())
-      read.kind = DetectKindOfBytes(bytes.bytes);
+    FileKind kind = DetectKindOfFile(file);
+    read.file_error = kind.error;
+    read.kind = std::move(kind.kind);
   } catch (const std::bad_alloc&) {
     read.out_of_memory = true;
   }

@@ -1,10 +1,13 @@
 #include "files/reader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -25,8 +28,6 @@
 
 namespace files {
 
-using formats::ClassifyReadLine;
-using formats::DecodeSubtitleBytes;
 using formats::IsEditorKind;
 using formats::kFrameKind;
 using formats::kSubViewerKind;
@@ -274,28 +275,32 @@ std::string ReadSubtitleFile(shell::Program& program, int join_flag) {
 }
 
 std::string DetectKindOfBytes(std::string_view bytes) {
-  // Decoded as the reader decodes it, its lines as the reader splits them.
-  const formats::SubtitleText read = DecodeSubtitleBytes(std::string(bytes));
-  std::string_view text = read.decoded.text;
-  while (!text.empty()) {
-    const std::size_t newline = text.find('\n');
-    std::string_view line = text.substr(0, newline);
-    if (newline != std::string_view::npos && line.ends_with('\r'))
-      line.remove_suffix(1);
-    std::string kind = ClassifyReadLine(line);
-    if (!kind.empty() || newline == std::string_view::npos) {
-      if (kind == formats::kSubRipKind && read.encoding == formats::TextEncoding::kUnicode)
-        kind = formats::kUnicodeSubRipKind;
-      return kind;
-    }
-    text.remove_prefix(newline + 1);
-  }
-  return "";
+  return formats::KindOfSubtitleBytes(bytes);
+}
+
+FileKind DetectKindOfFile(const std::filesystem::path& path) {
+  // The first bytes tell the kind of most files; the whole file is read only when they do not.
+  constexpr std::size_t kFirstBytes = std::size_t{64} << 10;
+  const desktop::FileBytes first = desktop::ReadFilePrefix(path, kFirstBytes);
+  if (!first.ok())
+    return {"", first.error};
+  if (first.bytes.size() < kFirstBytes)
+    return {DetectKindOfBytes(first.bytes), desktop::FileError::kNone};
+  // A file the reader refuses for its size has no kind, as one it cannot read.
+  std::error_code size_error;
+  const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+  if (!size_error && size > desktop::kMaxFileBytes)
+    return {"", desktop::FileError::kUnreadable};
+  if (std::optional<std::string> kind = formats::KindOfFirstLines(first.bytes))
+    return {*std::move(kind), desktop::FileError::kNone};
+  const desktop::FileBytes whole = desktop::ReadFileBytes(path);
+  if (!whole.ok())
+    return {"", whole.error};
+  return {DetectKindOfBytes(whole.bytes), desktop::FileError::kNone};
 }
 
 std::string DetectFileKind(const std::filesystem::path& path) {
-  const desktop::FileBytes file = desktop::ReadFileBytes(path);
-  return file.ok() ? DetectKindOfBytes(file.bytes) : std::string();
+  return DetectKindOfFile(path).kind;
 }
 
 }  // namespace files

@@ -57,9 +57,20 @@ std::string ReadSubtitleFile(shell::Program& program, const std::filesystem::pat
 // Reads the file named by CurrentFilePath.
 std::string ReadSubtitleFile(shell::Program& program, int join_flag = 0);
 
-// The kind of a file's bytes, as ReadSubtitleFile would find it; touches no window.
+// The kind of a file's bytes, as ReadSubtitleFile would find it; touches no window. Only as many of
+// the first lines are decoded as tell it (formats::KindOfSubtitleBytes).
 std::string DetectKindOfBytes(std::string_view bytes);
-// The kind of a file ("" when it cannot be read); touches no window.
+
+// The kind of a file and why it could not be read (then the kind is "").
+struct FileKind {
+  std::string kind;
+  desktop::FileError error = desktop::FileError::kNone;
+};
+// The kind of a file, as ReadSubtitleFile would find it; touches no window. Only the first bytes
+// are read when they tell the kind (formats::KindOfFirstLines), the whole file otherwise; a file
+// larger than the reader accepts cannot be read.
+FileKind DetectKindOfFile(const std::filesystem::path& path);
+// DetectKindOfFile's kind ("" when the file cannot be read).
 std::string DetectFileKind(const std::filesystem::path& path);
 
 }  // namespace files

@@ -33,8 +33,8 @@ std::string ListOfKind(std::string_view line, std::size_t line_offset,
       continue;
     if (!list.empty())
       list += ", ";
-    list += kind == text::Substitution::Kind::kRawByte ? HexText(substitution.original, 2)
-                                                       : CodePointText(substitution.original);
+    list += kind == text::Substitution::Kind::kReplaced ? CodePointText(substitution.original)
+                                                        : HexText(substitution.original, 2);
     list += "->";
     list += byte;
   }
@@ -72,6 +72,8 @@ std::vector<std::string> SubstitutionEntries(std::string_view line, std::size_t 
        "Cserélt karakterek: "},
       {text::Substitution::Kind::kRawByte,
        "Hiba oka: nem UTF-8 bájt -> Windows-1250 betűként beolvasva", "Beolvasott bájtok: "},
+      {text::Substitution::Kind::kWindows1250Line,
+       "Hiba oka: nem UTF-8 sor -> Windows-1250 szövegként beolvasva", "Beolvasott bájtok: "},
   };
   std::vector<std::string> lines;
   for (const EntryKind& entry : kKinds) {

@@ -1,6 +1,7 @@
 // What reading a Unicode file as Windows-1250 text changed, line by line, as result-list entries:
-// the characters the code page lacks (replaced by a close letter or "?") and the bytes of a
-// UTF-8 file that were no UTF-8 (read as the Windows-1250 letters they are).
+// the characters the code page lacks (replaced by a close letter or "?"), the bytes of a
+// UTF-8 file that were no UTF-8 (read as the Windows-1250 letters they are), and the lines of a
+// UTF-8 file that were no UTF-8 (read as the Windows-1250 text they are).
 #pragma once
 
 #include <cstddef>
@@ -37,8 +38,8 @@ class LineSubstitutions {
 
 // The result-list entries of one line's substitutions (`in_line`, the line starting at
 // `line_offset` of the decoded text), naming the row `row` (as the grid counts, from 1): an entry
-// for the characters replaced and one for the bytes read as Windows-1250 letters, each beginning
-// with an empty line. Nothing when the line holds none.
+// for the characters replaced, one for the bytes read as Windows-1250 letters and one for a line
+// read as Windows-1250 text, each beginning with an empty line. Nothing when the line holds none.
 std::vector<std::string> SubstitutionEntries(std::string_view line, std::size_t line_offset,
                                              std::span<const text::Substitution> in_line,
                                              std::string_view row);

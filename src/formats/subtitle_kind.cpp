@@ -2,7 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "formats/line_parsers.h"
 #include "platform/text/byte_search.h"
@@ -69,17 +77,196 @@ text::DecodedText DecodeUtf32(std::string_view bytes, bool big_endian) {
   return decoder.Take();
 }
 
-// UTF-16 or UTF-32 text with its byte-order mark, decoded; nullopt for any other bytes.
-std::optional<text::DecodedText> DecodeIfUnicodeText(std::string_view bytes) {
+// The byte-order mark of UTF-16 or UTF-32 text.
+struct WideMark {
+  TextEncoding encoding;
+  bool big_endian;
+  std::size_t size;
+};
+
+std::optional<WideMark> WideMarkOf(std::string_view bytes) {
+  // UTF-32LE's mark begins as UTF-16LE's does: it is looked for first.
   if (bytes.starts_with(kUtf32LeBom))
-    return DecodeUtf32(bytes.substr(kUtf32LeBom.size()), false);
+    return WideMark{TextEncoding::kUtf32, false, kUtf32LeBom.size()};
   if (bytes.starts_with(kUtf32BeBom))
-    return DecodeUtf32(bytes.substr(kUtf32BeBom.size()), true);
+    return WideMark{TextEncoding::kUtf32, true, kUtf32BeBom.size()};
   if (bytes.starts_with(kUtf16LeBom))
-    return DecodeUtf16(bytes.substr(kUtf16LeBom.size()), false);
+    return WideMark{TextEncoding::kUtf16, false, kUtf16LeBom.size()};
   if (bytes.starts_with(kUtf16BeBom))
-    return DecodeUtf16(bytes.substr(kUtf16BeBom.size()), true);
+    return WideMark{TextEncoding::kUtf16, true, kUtf16BeBom.size()};
   return std::nullopt;
+}
+
+// The text after the mark, decoded.
+text::DecodedText DecodeWide(std::string_view text, const WideMark& mark) {
+  return mark.encoding == TextEncoding::kUtf32 ? DecodeUtf32(text, mark.big_endian)
+                                               : DecodeUtf16(text, mark.big_endian);
+}
+
+// The length of the whole lines of UTF-16 or UTF-32 text (after its mark): up to the last LF
+// unit and the LF with it; 0 when it holds none.
+std::size_t WholeLinesOfWide(std::string_view text, const WideMark& mark) {
+  const std::size_t unit = mark.encoding == TextEncoding::kUtf32 ? 4 : 2;
+  const auto is_line_feed = [&](std::size_t at) {
+    for (std::size_t k = 0; k < unit; ++k) {
+      const std::size_t low = mark.big_endian ? unit - 1 : 0;
+      if (text[at + k] != (k == low ? '\n' : '\0'))
+        return false;
+    }
+    return true;
+  };
+  for (std::size_t end = text.size() / unit * unit; end >= unit; end -= unit) {
+    if (is_line_feed(end - unit))
+      return end;
+  }
+  return 0;
+}
+
+// The length of the whole lines of a text: up to its last LF and the LF with it.
+std::size_t WholeLines(std::string_view text) {
+  const std::size_t last = text.rfind('\n');
+  return last == std::string_view::npos ? 0 : last + 1;
+}
+
+bool IsHighByte(char c) {
+  return static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Whether a byte leads the UTF-8 sequence of a character from U+0080 to U+017F (Latin-1 and
+// Latin Extended-A, where Windows-1250 has most of its letters).
+bool IsLatinLetterLead(unsigned char byte) {
+  return byte >= 0xC2 && byte <= 0xC5;
+}
+
+#if defined(__x86_64__)
+// Where the first block of 128 bytes from `at` on that may hold such a byte begins (where the
+// last, shorter block begins when none does), looked at 32 bytes at a time: for processors that
+// have AVX2, where the file's bytes are passed over in a third of the time.
+__attribute__((target("avx2"))) std::size_t SkipBlocksAvx2(std::string_view bytes, std::size_t at) {
+  constexpr std::size_t kBlock = 128;
+  const __m256i first_lead = _mm256_set1_epi8(static_cast<char>(0xC2));
+  const __m256i lead_span = _mm256_set1_epi8(3);
+  for (; at + kBlock <= bytes.size(); at += kBlock) {
+    const auto* const block = reinterpret_cast<const __m256i*>(bytes.data() + at);
+    const __m256i nearest = _mm256_min_epu8(
+        _mm256_min_epu8(_mm256_sub_epi8(_mm256_loadu_si256(block), first_lead),
+                        _mm256_sub_epi8(_mm256_loadu_si256(block + 1), first_lead)),
+        _mm256_min_epu8(_mm256_sub_epi8(_mm256_loadu_si256(block + 2), first_lead),
+                        _mm256_sub_epi8(_mm256_loadu_si256(block + 3), first_lead)));
+    const __m256i leads =
+        _mm256_cmpeq_epi8(_mm256_subs_epu8(nearest, lead_span), _mm256_setzero_si256());
+    if (_mm256_movemask_epi8(leads) != 0)
+      break;
+  }
+  return at;
+}
+#endif
+
+// The first byte from `from` on that leads such a sequence; npos when none does. Windows-1250
+// text rarely holds one (Â, Ă, Ä, Ĺ): whole blocks of it are passed over at a time.
+std::size_t FindLatinLetterLead(std::string_view bytes, std::size_t from) {
+  std::size_t at = from;
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2"))
+    at = SkipBlocksAvx2(bytes, at);
+#endif
+#if defined(__SSE2__)
+  constexpr std::size_t kBlock = 64;
+  const __m128i first_lead = _mm_set1_epi8(static_cast<char>(0xC2));
+  const __m128i lead_span = _mm_set1_epi8(3);
+  // Each byte's distance above C2 (bytes below it wrap around to far above).
+  const auto distances = [first_lead](const char* lanes_from) {
+    __m128i lanes;
+    std::memcpy(&lanes, lanes_from, sizeof lanes);
+    return _mm_sub_epi8(lanes, first_lead);
+  };
+  for (; at + kBlock <= bytes.size(); at += kBlock) {
+    const char* const block = bytes.data() + at;
+    const __m128i nearest =
+        _mm_min_epu8(_mm_min_epu8(distances(block), distances(block + 16)),
+                     _mm_min_epu8(distances(block + 32), distances(block + 48)));
+    // A distance of 3 at most is a lead byte.
+    const __m128i leads = _mm_cmpeq_epi8(_mm_subs_epu8(nearest, lead_span), _mm_setzero_si128());
+    if (_mm_movemask_epi8(leads) != 0)
+      break;
+  }
+#endif
+  for (; at < bytes.size(); ++at) {
+    if (IsLatinLetterLead(static_cast<unsigned char>(bytes[at])))
+      return at;
+  }
+  return std::string_view::npos;
+}
+
+// The line (up to a CR or an LF) around the byte at `at`.
+std::string_view LineAround(std::string_view bytes, std::size_t at) {
+  const std::size_t before = bytes.find_last_of("\r\n", at);
+  const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+  const std::size_t end = std::min(bytes.find_first_of("\r\n", at), bytes.size());
+  return bytes.substr(begin, end - begin);
+}
+
+// Whether the bytes hold a line (up to a CR or an LF) that is well-formed UTF-8 and writes in
+// UTF-8 a letter of Windows-1250 from Latin-1 or Latin Extended-A (á, ő, š, ...): the sign of
+// UTF-8 text. Windows-1250 text may hold a well-formed sequence by chance (a capital letter before
+// a quotation mark), but practically never one of such a letter.
+bool HoldsUtf8Letters(std::string_view bytes) {
+  for (std::size_t at = FindLatinLetterLead(bytes, 0); at != std::string_view::npos;
+       at = FindLatinLetterLead(bytes, at + 1)) {
+    const std::optional<text::Utf8Sequence> sequence = text::Utf8SequenceAt(bytes, at);
+    constexpr char32_t kFirstLetter = 0xA0;  // below it, control characters
+    if (!sequence || sequence->code_point < kFirstLetter ||
+        text::FromUnicode(sequence->code_point) == '?') {
+      continue;
+    }
+    const std::string_view line = LineAround(bytes, at);
+    if (text::IsWellFormedUtf8(line))
+      return true;
+    // The rest of that line is no UTF-8 either.
+    at = static_cast<std::size_t>(line.data() - bytes.data()) + line.size();
+  }
+  return false;
+}
+
+// UTF-8 text without its byte-order marks (also those inside, where files were put together).
+void TakeUtf8WithoutMarks(std::string_view utf8, text::ComposingDecoder& decoder) {
+  for (std::size_t from = 0; from < utf8.size();) {
+    const std::size_t mark = utf8.find(kUtf8Bom, from);
+    decoder.Utf8Text(utf8.substr(from, mark - from));
+    if (mark == std::string_view::npos)
+      break;
+    from = mark + kUtf8Bom.size();
+  }
+}
+
+// UTF-8 text with lines of Windows-1250 text among its lines: each line (up to a CR or an LF) that
+// is well-formed UTF-8 is decoded as UTF-8, any other is taken as the Windows-1250 text it is,
+// its bytes from 80 on noted.
+text::DecodedText DecodeUtf8AndWindows1250Lines(std::string_view bytes) {
+  text::ComposingDecoder decoder;
+  decoder.Reserve(bytes.size());
+  for (std::size_t from = 0; from <= bytes.size();) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n", from), bytes.size());
+    const std::string_view line = bytes.substr(from, end - from);
+    if (text::IsWellFormedUtf8(line)) {
+      TakeUtf8WithoutMarks(line, decoder);
+    } else {
+      for (std::size_t at = 0; at < line.size();) {
+        const std::size_t high = static_cast<std::size_t>(
+            std::find_if(line.begin() + at, line.end(), IsHighByte) - line.begin());
+        decoder.AsciiCharacters(line.substr(at, high - at));
+        if (high < line.size()) {
+          decoder.RawByte(static_cast<unsigned char>(line[high]),
+                          text::Substitution::Kind::kWindows1250Line);
+        }
+        at = high + 1;
+      }
+    }
+    if (end < bytes.size())
+      decoder.AsciiCharacters(bytes.substr(end, 1));
+    from = end + 1;
+  }
+  return decoder.Take();
 }
 
 }  // namespace
@@ -137,30 +324,28 @@ std::string_view StripUtf8Bom(std::string_view bytes) {
   return bytes;
 }
 
-bool IsUtf8Text(std::string_view bytes) {
-  const bool multi_byte = std::any_of(bytes.begin(), bytes.end(),
-                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  return multi_byte && text::IsWellFormedUtf8(bytes);
-}
-
 text::DecodedText DecodeUtf8Text(std::string_view bytes) {
-  std::string without_marks;
-  without_marks.reserve(bytes.size());
-  for (std::size_t from = 0; from < bytes.size();) {
-    const std::size_t mark = bytes.find(kUtf8Bom, from);
-    without_marks.append(bytes.substr(from, mark - from));
-    if (mark == std::string_view::npos)
-      break;
-    from = mark + kUtf8Bom.size();
-  }
-  return text::DecodeUtf8Leniently(without_marks);
+  text::ComposingDecoder decoder;
+  decoder.Reserve(bytes.size());
+  TakeUtf8WithoutMarks(bytes, decoder);
+  return decoder.Take();
 }
 
 std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes) {
   const std::string_view without_bom = StripUtf8Bom(bytes);
-  if (without_bom.size() == bytes.size() && !IsUtf8Text(bytes))
+  if (without_bom.size() < bytes.size())
+    return DecodeUtf8Text(without_bom);
+  // Plain ASCII is read as it is; the bytes before the first other byte are looked at no more.
+  const auto first_high = std::find_if(bytes.begin(), bytes.end(), IsHighByte);
+  if (first_high == bytes.end())
     return std::nullopt;
-  return DecodeUtf8Text(without_bom);
+  const std::string_view from_high =
+      bytes.substr(static_cast<std::size_t>(first_high - bytes.begin()));
+  if (text::IsWellFormedUtf8(from_high))
+    return DecodeUtf8Text(bytes);
+  if (HoldsUtf8Letters(from_high))
+    return DecodeUtf8AndWindows1250Lines(bytes);
+  return std::nullopt;
 }
 
 void EndLinesForReading(text::DecodedText& decoded) {
@@ -197,9 +382,9 @@ void EndLinesForReading(text::DecodedText& decoded) {
 
 SubtitleText DecodeSubtitleBytes(std::string bytes) {
   SubtitleText read;
-  if (std::optional<text::DecodedText> unicode = DecodeIfUnicodeText(bytes)) {
-    read.encoding = TextEncoding::kUnicode;
-    read.decoded = std::move(*unicode);
+  if (const std::optional<WideMark> mark = WideMarkOf(bytes)) {
+    read.encoding = mark->encoding;
+    read.decoded = DecodeWide(std::string_view(bytes).substr(mark->size), *mark);
   } else if (std::optional<text::DecodedText> utf8 = DecodeIfUtf8Text(bytes)) {
     read.encoding = TextEncoding::kUtf8;
     read.decoded = std::move(*utf8);
@@ -222,6 +407,70 @@ std::string ClassifyReadLine(std::string_view line) {
     return std::string(kSubViewerKind);
   if (IsBlockNumber(line) || IsWideTimeLine(line))
     return std::string(kSubRipKind);
+  return "";
+}
+
+std::string ClassifyFileLine(std::string_view line, TextEncoding encoding) {
+  std::string kind = ClassifyReadLine(line);
+  if (kind == kSubRipKind && (encoding == TextEncoding::kUtf16 || encoding == TextEncoding::kUtf32))
+    kind = kUnicodeSubRipKind;
+  return kind;
+}
+
+std::optional<std::string> KindOfFirstLines(std::string_view bytes) {
+  TextEncoding encoding = TextEncoding::kWindows1250;
+  text::DecodedText decoded;
+  std::string_view text;
+  if (const std::optional<WideMark> mark = WideMarkOf(bytes)) {
+    encoding = mark->encoding;
+    const std::string_view wide = bytes.substr(mark->size);
+    decoded = DecodeWide(wide.substr(0, WholeLinesOfWide(wide, *mark)), *mark);
+    text = decoded.text;
+  } else if (const std::string_view utf8 = StripUtf8Bom(bytes); utf8.size() < bytes.size()) {
+    encoding = TextEncoding::kUtf8;
+    decoded = DecodeUtf8Text(utf8.substr(0, WholeLines(utf8)));
+    text = decoded.text;
+  } else {
+    text = bytes.substr(0, WholeLines(bytes));
+  }
+  for (std::size_t newline = text.find('\n'); newline != std::string_view::npos;
+       newline = text.find('\n')) {
+    std::string_view line = text.substr(0, newline);
+    text.remove_prefix(newline + 1);
+    if (line.ends_with('\r'))
+      line.remove_suffix(1);
+    // A CR alone is a line end or a break inside a line as the whole file decides; a byte from 80
+    // on is a letter of UTF-8 or of Windows-1250 text as the whole file decides.
+    if (line.find('\r') != std::string_view::npos)
+      return std::nullopt;
+    if (encoding == TextEncoding::kWindows1250 && std::any_of(line.begin(), line.end(), IsHighByte))
+      return std::nullopt;
+    std::string kind = ClassifyFileLine(line, encoding);
+    if (!kind.empty())
+      return kind;
+  }
+  return std::nullopt;
+}
+
+std::string KindOfSubtitleBytes(std::string_view bytes) {
+  // Most files show their kind in their first line: a few of their first bytes are decoded.
+  constexpr std::size_t kFirstLook = std::size_t{4} << 10;
+  for (std::size_t look = kFirstLook; look < bytes.size(); look *= 16) {
+    if (std::optional<std::string> kind = KindOfFirstLines(bytes.substr(0, look)))
+      return *std::move(kind);
+  }
+  const SubtitleText read = DecodeSubtitleBytes(std::string(bytes));
+  std::string_view text = read.decoded.text;
+  while (!text.empty()) {
+    const std::size_t newline = text.find('\n');
+    std::string_view line = text.substr(0, newline);
+    if (newline != std::string_view::npos && line.ends_with('\r'))
+      line.remove_suffix(1);
+    std::string kind = ClassifyFileLine(line, read.encoding);
+    if (!kind.empty() || newline == std::string_view::npos)
+      return kind;
+    text.remove_prefix(newline + 1);
+  }
   return "";
 }
 

@@ -2,8 +2,8 @@
 // file may come in (UTF-8 with or without a byte-order mark, UTF-16 and UTF-32 with one, lines
 // ended by CR alone), decoded before the lines are looked at.
 //
-// Kind codes: "1" frame-based ({start}{end}text), "2" SubRip, "3" SubRip in a UTF-16/UTF-32 file,
-// "4" SubViewer-like time lines (hh:mm:ss.cc,hh:mm:ss.cc), "" no kind.
+// Kind codes: "1" frame-based ({start}{end}text), "2" SubRip, "3" SubRip in a UTF-16/UTF-32 file
+// (ClassifyFileLine), "4" SubViewer-like time lines (hh:mm:ss.cc,hh:mm:ss.cc), "" no kind.
 #pragma once
 
 #include <optional>
@@ -58,28 +58,46 @@ bool IsNumberOfBlock(std::string_view line, std::string_view next_line);
 // The bytes without a leading UTF-8 byte-order mark (EF BB BF).
 std::string_view StripUtf8Bom(std::string_view bytes);
 
-// Whether a file's bytes (after a UTF-8 byte-order mark, when it had one) are UTF-8 text: they
-// hold a multi-byte UTF-8 sequence and nothing that is not UTF-8. Windows-1250 text with accented
-// letters practically never is.
-bool IsUtf8Text(std::string_view bytes);
-
 // UTF-8 bytes as Windows-1250 text (text::DecodeUtf8Leniently): a character outside the code page
 // becomes its close letter or "?", a byte that is no well-formed UTF-8 the Windows-1250 letter it
 // is (a file edited with a Windows-1250 editor); byte-order marks (also inside, where files were
 // put together) are dropped. The substitutions name every place that differs from the file.
 text::DecodedText DecodeUtf8Text(std::string_view bytes);
 
-// A file's bytes as the Windows-1250 text they hold when they are UTF-8 (with a byte-order mark,
-// or without one when IsUtf8Text), decoded by DecodeUtf8Text; nullopt for any other bytes, which
-// are read as they are.
+// A file's bytes as the Windows-1250 text they hold when they are UTF-8; nullopt for any other
+// bytes, which are read as they are:
+//   - with a byte-order mark, or without one when they hold a multi-byte UTF-8 sequence and
+//     nothing that is not UTF-8 (Windows-1250 text with accented letters practically never is),
+//     decoded by DecodeUtf8Text;
+//   - without a byte-order mark, when they hold UTF-8 lines and lines that are not UTF-8 (files
+//     put together from two sources): a line (up to a CR or an LF) that is well-formed UTF-8 is
+//     decoded as UTF-8, any other is taken as the Windows-1250 text it is, each of its bytes from
+//     80 on noted (text::Substitution::Kind::kWindows1250Line). Such bytes count as UTF-8 lines
+//     only where a line writes a letter of Windows-1250 in UTF-8: Windows-1250 text alone stays as
+//     it is.
 std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes);
 
 // What a subtitle file's bytes were read as.
 enum class TextEncoding {
   kWindows1250,  // the bytes as they are
-  kUtf8,         // UTF-8, with a byte-order mark or without one (IsUtf8Text)
-  kUnicode,      // UTF-16 or UTF-32 of either byte order, with its byte-order mark
+  kUtf8,         // UTF-8, with a byte-order mark or without one (DecodeIfUtf8Text); without one,
+                 // lines that are not UTF-8 may have been read as Windows-1250 text
+  kUtf16,        // UTF-16 of either byte order, with its byte-order mark
+  kUtf32,        // UTF-32 of either byte order, with its byte-order mark
 };
+
+// The kind a file's first line that shows one gives the file (ClassifyReadLine), read from text of
+// `encoding`: SubRip read from UTF-16 or UTF-32 text is "3".
+std::string ClassifyFileLine(std::string_view line, TextEncoding encoding);
+
+// The kind of a file's bytes as ParseSubtitle finds it: the first line that shows one, the bytes
+// decoded as DecodeSubtitleBytes decodes them. Only as many of the first lines are decoded as
+// tell the kind, when they tell it without the rest of the file.
+std::string KindOfSubtitleBytes(std::string_view bytes);
+// The kind, as KindOfSubtitleBytes gives it, from the first bytes of a file: nullopt when no whole
+// line of them shows one, or when one before it reads as the rest of the file decides (a CR
+// alone; without a byte-order mark, a byte from 80 on).
+std::optional<std::string> KindOfFirstLines(std::string_view bytes);
 
 struct SubtitleText {
   TextEncoding encoding = TextEncoding::kWindows1250;

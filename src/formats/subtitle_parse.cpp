@@ -93,7 +93,7 @@ class ReadGauge {
 };
 
 // The notices of a file that was not Windows-1250 text.
-void AddUtf16Notice(ReadSession& session) {
+void AddUnicodeNotice(ReadSession& session) {
   const std::string bangs(49, '!');
   session.AddEntry({bangs, "Ez a felirat Unicode-os file-ból lett betöltve!!!",
                     "Kérem mentse el a file-t!", bangs});
@@ -284,15 +284,12 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   while (result.kind.empty() && !raw.AtEnd()) {
     line_before = kind_line;
     kind_line = raw.Next();
-    result.kind = ClassifyReadLine(kind_line);
+    result.kind = ClassifyFileLine(kind_line, read.encoding);
     if (result.kind.empty() && skipped_from == nullptr && !IsBlankLine(kind_line))
       skipped_from = kind_line.data();
   }
   if (result.kind.empty())
     return result;
-  const bool unicode = read.encoding == TextEncoding::kUnicode;
-  if (unicode && result.kind == kSubRipKind)
-    result.kind = kUnicodeSubRipKind;
   LineSource source = raw;
   // A SubRip kind shown by a time line: the lines are read from the time line on. A whole number
   // right before it ("+1") is the first block's number, and the kind line; otherwise the first
@@ -311,8 +308,10 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   // What decoding changed is listed by the row each line went to.
   LineSubstitutions notes(text, read.decoded.substitutions);
   ReadGauge gauge(progress, CountLines(text));
-  if (unicode && IsEditorKind(result.kind))
-    AddUtf16Notice(session);
+  if ((read.encoding == TextEncoding::kUtf16 || read.encoding == TextEncoding::kUtf32) &&
+      IsEditorKind(result.kind)) {
+    AddUnicodeNotice(session);
+  }
   if (read.encoding == TextEncoding::kUtf8 && IsEditorKind(result.kind))
     AddUtf8Notice(session);
   if (IsEditorKind(result.kind) && skipped_from != nullptr && skipped_from < skipped_until) {

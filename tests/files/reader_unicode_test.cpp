@@ -1,12 +1,16 @@
 // Unicode subtitles read into the editor: characters Windows-1250 lacks stand in as close
 // letters or "?" and their rows are named in the result list, Windows-1250 bytes in a UTF-8 file
-// are read as their letters, UTF-16BE and UTF-32 files are read as UTF-16LE ones, and a file
-// whose lines end in CR alone is read line by line. Literals are Windows-1250 bytes; Unicode
-// input is written byte by byte.
+// are read as their letters, UTF-16BE and UTF-32 files are read as UTF-16LE ones, a file
+// whose lines end in CR alone is read line by line, and a large file's kind is the kind the read
+// finds. Literals are Windows-1250 bytes; Unicode input is written byte by byte.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "files/reader.h"
+#include "platform/desktop/line_reader.h"
 
 #include "files/reader_rig.h"
 
@@ -202,6 +206,55 @@ TEST(UnicodeReader, TheFilesReadWithLettersReplacedAreRemembered) {
   rig.Read("{1}{2}a\n");
   EXPECT_TRUE(rig.editor().MainTextReplacedFiles.empty());
   EXPECT_EQ(rig.driver.Verify(), "");
+}
+
+// The kind of a file, told from its first bytes where they tell it and from the whole file where
+// they do not, is the kind the read finds; a file the reader refuses for its size has none.
+TEST(UnicodeReader, TheKindOfALargeFileIsTheKindTheReadFinds) {
+  const std::string block = "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n";
+  std::string subrip;
+  while (subrip.size() < 100000)
+    subrip += block;
+  std::u16string subrip16;
+  for (const char c : subrip)
+    subrip16 += static_cast<char16_t>(c);
+  std::string late_frames;
+  while (late_frames.size() < 90000)
+    late_frames += "text\r\n";
+  late_frames += "{1}{2}a\r\n";
+  std::string cr_alone;
+  while (cr_alone.size() < 90000)
+    cr_alone += "x\r";
+  cr_alone += "1\r00:00:01,000 --> 00:00:02,000\rA\r";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string kind;
+  };
+  const std::vector<Case> cases = {
+      {"SubRip", subrip, "2"},
+      {"SubRip in UTF-16BE", Utf16Be(subrip16), "3"},
+      {"the first line with a kind far in", late_frames, "1"},
+      {"lines ended by CR alone", cr_alone, "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReaderRig rig;
+    const std::filesystem::path path = rig.Write(c.bytes);
+    const FileKind kind = DetectKindOfFile(path);
+    EXPECT_EQ(kind.kind, c.kind);
+    EXPECT_EQ(kind.error, desktop::FileError::kNone);
+    EXPECT_EQ(DetectKindOfBytes(c.bytes), c.kind);
+    rig.editor().Beolvas.SetChecked(true);  // what the read lists is not shown
+    EXPECT_EQ(rig.Read(c.bytes), c.kind);
+  }
+  ReaderRig rig;
+  // Beyond the size the reader accepts (a sparse file: nothing is written but its first line).
+  const std::filesystem::path large = rig.Write(block);
+  std::filesystem::resize_file(large, desktop::kMaxFileBytes + 1);
+  EXPECT_EQ(DetectKindOfFile(large).kind, "");
+  EXPECT_EQ(DetectKindOfFile(large).error, desktop::FileError::kUnreadable);
+  EXPECT_EQ(DetectKindOfFile(rig.folder / "missing.srt").error, desktop::FileError::kNotFound);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // Subtitle files in Unicode read as the Windows-1250 text they hold: the byte forms a file may
 // come in (UTF-16 of either byte order, UTF-32, lines ended by CR alone), a UTF-8 file with
-// Windows-1250 bytes in it, and the result-list entries that name the rows where decoding had
-// to replace something. Literals are Windows-1250 bytes; Unicode input is written byte by byte.
+// Windows-1250 bytes or lines in it, the kind told from a file's first lines, and the result-list
+// entries that name the rows where decoding had to replace something. Literals are Windows-1250
+// bytes; Unicode input is written byte by byte.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formats/decode_notes.h"
@@ -86,18 +88,18 @@ TEST(UnicodeFiles, ByteFormsAreDecodedBeforeTheirLines) {
   };
   using enum TextEncoding;
   const std::vector<Case> cases = {
-      {"UTF-16BE, a SubRip file another editor wrote", Utf16(srt, true), srt_text, kUnicode},
-      {"UTF-16LE", Utf16(srt, false), srt_text, kUnicode},
-      {"UTF-32LE", Utf32(srt, false), srt_text, kUnicode},
-      {"UTF-32BE", Utf32(srt, true), srt_text, kUnicode},
-      {"UTF-16LE frame-based", Utf16(U"{1}{20}Hi\r\n", false), "{1}{20}Hi\r\n", kUnicode},
-      {"UTF-16LE with a blank first line", Utf16(U"\r\n1\r\n", false), "\r\n1\r\n", kUnicode},
+      {"UTF-16BE, a SubRip file another editor wrote", Utf16(srt, true), srt_text, kUtf16},
+      {"UTF-16LE", Utf16(srt, false), srt_text, kUtf16},
+      {"UTF-32LE", Utf32(srt, false), srt_text, kUtf32},
+      {"UTF-32BE", Utf32(srt, true), srt_text, kUtf32},
+      {"UTF-16LE frame-based", Utf16(U"{1}{20}Hi\r\n", false), "{1}{20}Hi\r\n", kUtf16},
+      {"UTF-16LE with a blank first line", Utf16(U"\r\n1\r\n", false), "\r\n1\r\n", kUtf16},
       {"old Mac file: CR alone", "1\r00:00:01,000 --> 00:00:02,000\rA\r",
        "1\n00:00:01,000 --> 00:00:02,000\nA\n", kWindows1250},
       {"old Mac file with CR LF at its end", "1\r00:00:01,000 --> 00:00:02,000\rA\r\r\n",
        "1\n00:00:01,000 --> 00:00:02,000\nA\r\n", kWindows1250},
-      {"old Mac file in UTF-16LE", Utf16(U"1\r\u0150\r", false), "1\n\xD5\n", kUnicode},
-      {"old Mac file in UTF-16BE", Utf16(U"1\r\u0150\r", true), "1\n\xD5\n", kUnicode},
+      {"old Mac file in UTF-16LE", Utf16(U"1\r\u0150\r", false), "1\n\xD5\n", kUtf16},
+      {"old Mac file in UTF-16BE", Utf16(U"1\r\u0150\r", true), "1\n\xD5\n", kUtf16},
       {"CR inside a line of a file with LF", "{1}{2}a\rb\n", "{1}{2}a|b\n", kWindows1250},
       {"CR inside a line that ends the file", "{1}{2}a\rb", "{1}{2}a\nb", kWindows1250},
       {"CR CR LF is one line end", "1\r\r\n2\r\r\n", "1\r\n2\r\n", kWindows1250},
@@ -132,8 +134,11 @@ TEST(UnicodeFiles, ReplacedCharactersKeepTheirPlacesWhenLineEndsChange) {
 }
 
 // A UTF-8 file edited with a Windows-1250 editor: the bytes that are no UTF-8 are the letters
-// they are in Windows-1250, each noted; without a byte-order mark such a file is not taken for
-// UTF-8 at all and is read as it is.
+// they are in Windows-1250, each noted. Without a byte-order mark, a file put together from a
+// UTF-8 file and a Windows-1250 file reads each line that is UTF-8 as UTF-8 and each other line as
+// the Windows-1250 text it is, its bytes from 80 on noted; a line that holds both is no UTF-8, and
+// Windows-1250 text alone, also where a line of it is well-formed UTF-8 by chance, is read as it
+// is.
 TEST(UnicodeFiles, Windows1250BytesInAUtf8FileAreReadAsTheirLetters) {
   const std::string crazy_utf8 = "\xC5\x91r\xC3\xBClt";  // őrült
   const std::string crazy_1250 = "\xF5r\xFClt";          // őrült
@@ -158,6 +163,34 @@ TEST(UnicodeFiles, Windows1250BytesInAUtf8FileAreReadAsTheirLetters) {
        true,
        "a\xBA\xF5",
        {{1, 0x0219, Kind::kReplaced}, {2, 0xF5, Kind::kRawByte}}},
+      {"a UTF-8 line and a Windows-1250 line",
+       "\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91\r\ncaf\xE9\r\n",
+       true,
+       "árvíztűrő\r\ncafé\r\n",
+       {{14, 0xE9, Kind::kWindows1250Line}}},
+      {"a Windows-1250 line first; every byte of it noted, a well-formed pair too",
+       "\xF5r\xC3\xA1\n\xC5\x91\n",
+       true,
+       "őrĂˇ\nő\n",
+       {{0, 0xF5, Kind::kWindows1250Line},
+        {2, 0xC3, Kind::kWindows1250Line},
+        {3, 0xA1, Kind::kWindows1250Line}}},
+      {"lines ended by CR alone, a byte-order mark inside a UTF-8 line",
+       "a\xEF\xBB\xBF\xC3\xA9\r\xE9\r",
+       true,
+       "aé\ré\r",
+       {{3, 0xE9, Kind::kWindows1250Line}}},
+      {"a UTF-8 line of letters the code page lacks beside them",
+       "\xC3\xA9 \xC8\x99\n\xE9\n",
+       true,
+       "é \xBA\né\n",
+       {{2, 0x0219, Kind::kReplaced}, {4, 0xE9, Kind::kWindows1250Line}}},
+      {"Windows-1250 text alone", "\xF5r\xFClt\r\n\xE1rv\xEDz\r\n", false, "", {}},
+      {"Windows-1250 text with a line that is well-formed UTF-8 by chance (É, a no-break space)",
+       "H\xC9\xA0\r\n\xF5\r\n",
+       false,
+       "",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,6 +200,19 @@ TEST(UnicodeFiles, Windows1250BytesInAUtf8FileAreReadAsTheirLetters) {
       continue;
     EXPECT_EQ(decoded->text, c.text);
     EXPECT_EQ(decoded->substitutions, c.substitutions);
+  }
+}
+
+// A UTF-8 line is found wherever it stands after the Windows-1250 text, and a byte that may lead
+// a UTF-8 letter but leads none there ("Ă" before a letter) makes no line UTF-8.
+TEST(UnicodeFiles, AUtf8LineIsFoundWhereverItStands) {
+  for (std::size_t before = 0; before < 300; ++before) {
+    SCOPED_TRACE(before);
+    const std::string windows1250 = "\xE9" + std::string(before, 'x') + "\n";
+    const std::optional<text::DecodedText> mixed = DecodeIfUtf8Text(windows1250 + "\xC3\xA1\n");
+    ASSERT_TRUE(mixed.has_value());
+    EXPECT_EQ(mixed->text, windows1250 + "á\n");
+    EXPECT_FALSE(DecodeIfUtf8Text(windows1250 + "\xC3x\n").has_value());
   }
 }
 
@@ -195,14 +241,97 @@ TEST(UnicodeFiles, AnyWindows1250TextComesBackFromEveryUnicodeForm) {
       }
     }
     const std::u32string unicode = Unicode(cp1250);
-    for (const std::string& bytes : {Utf16(unicode, false), Utf16(unicode, true),
-                                     Utf32(unicode, false), Utf32(unicode, true)}) {
+    const std::pair<std::string, TextEncoding> forms[] = {
+        {Utf16(unicode, false), TextEncoding::kUtf16},
+        {Utf16(unicode, true), TextEncoding::kUtf16},
+        {Utf32(unicode, false), TextEncoding::kUtf32},
+        {Utf32(unicode, true), TextEncoding::kUtf32}};
+    for (const auto& [bytes, encoding] : forms) {
       const SubtitleText read = DecodeSubtitleBytes(bytes);
-      EXPECT_EQ(read.encoding, TextEncoding::kUnicode);
+      EXPECT_EQ(read.encoding, encoding);
       EXPECT_EQ(read.decoded.text, cp1250);
       EXPECT_TRUE(read.decoded.substitutions.empty());
     }
   }
+}
+
+// ---- The kind from the first lines ------------------------------------------------------------
+
+// The kind judged from a file's first bytes is the kind the whole read finds, whatever follows
+// them: random files of lines that show kinds and lines that do not, in every byte form, with
+// every line end, cut at every byte.
+TEST(UnicodeFiles, TheFirstLinesTellTheKindTheWholeReadFinds) {
+  const std::vector<std::string> lines = {
+      "", "1", " 2 ", "{1}{2}a", "00:00:01,000 --> 00:00:02,000", "00:00:01.00,00:00:02.00", "text",
+      "\xE1rv\xEDz", "-3", "x\ry", "\xF5\r1",
+      // Taken as they are, a byte-order mark before a number, and a letter that is UTF-8 too.
+      "\xEF\xBB\xBF"
+      "1",
+      "\xC3\xA1"};
+  const std::vector<std::string> line_ends = {"\r\n", "\n", "\r", "\r\r\n"};
+  std::mt19937 random(44);
+  std::uniform_int_distribution<std::size_t> pick_line(0, lines.size() - 1);
+  std::uniform_int_distribution<std::size_t> pick_end(0, line_ends.size() - 1);
+  std::uniform_int_distribution<int> line_count(1, 6);
+  std::uniform_int_distribution<int> form(0, 6);
+  // Files whose first lines read as what follows them decides.
+  std::vector<std::string> files = {
+      // UTF-8 as a whole: the mark inside is dropped, and "1" shows SubRip before the frame line.
+      "text\r\n\xEF\xBB\xBF"
+      "1\r\n{1}{2}a\r\n\xC3\xA1\r\n",
+      // Windows-1250 as a whole: the same line shows nothing.
+      "text\r\n\xEF\xBB\xBF"
+      "1\r\n{1}{2}a\r\n\xE1\r\n",
+      // Most lines end in CR alone: the first line is "1"; with LF more common, "1|{1}{2}a".
+      "1\r{1}{2}a\r\n00:00:01,000 --> 00:00:02,000\r\n",
+      "1\r{1}{2}a\r00:00:01,000 --> 00:00:02,000\r",
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string cp1250;
+    for (int n = line_count(random); n > 0; --n)
+      cp1250 += lines[pick_line(random)] + line_ends[pick_end(random)];
+    std::string bytes;
+    switch (form(random)) {
+      case 0:
+        bytes = cp1250;
+        break;
+      case 1:
+        bytes = text::Cp1250ToUtf8(cp1250);
+        break;
+      case 2:
+        bytes = "\xEF\xBB\xBF" + text::Cp1250ToUtf8(cp1250);
+        break;
+      case 3:
+        bytes = Utf16(Unicode(cp1250), false);
+        break;
+      case 4:
+        bytes = Utf16(Unicode(cp1250), true);
+        break;
+      case 5:
+        bytes = Utf32(Unicode(cp1250), false);
+        break;
+      default:
+        bytes = Utf32(Unicode(cp1250), true);
+        break;
+    }
+    files.push_back(std::move(bytes));
+  }
+  int told = 0;
+  for (const std::string& bytes : files) {
+    SCOPED_TRACE(bytes);
+    const std::string kind = ParseSubtitle(bytes, testing::MainText(), {}).kind;
+    EXPECT_EQ(KindOfSubtitleBytes(bytes), kind);
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+      const std::optional<std::string> first =
+          KindOfFirstLines(std::string_view(bytes).substr(0, cut));
+      if (first) {
+        EXPECT_EQ(*first, kind) << "cut at " << cut;
+        ++told;
+      }
+    }
+  }
+  // Most cuts after the first line tell it.
+  EXPECT_GT(told, 10000);
 }
 
 // ---- The entries that name the rows ----------------------------------------------------------
@@ -238,6 +367,12 @@ Lines Replaced(int row, const std::string& list, const std::string& line) {
 
 Lines RawBytes(int row, const std::string& list, const std::string& line) {
   return {"", "Hiba oka: nem UTF-8 bájt -> Windows-1250 betűként beolvasva",
+          "Ebben a sorban fordult elő a hiba: " + std::to_string(row), "Beolvasott bájtok: " + list,
+          "A sor: " + line};
+}
+
+Lines Windows1250Line(int row, const std::string& list, const std::string& line) {
+  return {"", "Hiba oka: nem UTF-8 sor -> Windows-1250 szövegként beolvasva",
           "Ebben a sorban fordult elő a hiba: " + std::to_string(row), "Beolvasott bájtok: " + list,
           "A sor: " + line};
 }
@@ -284,6 +419,14 @@ TEST(UnicodeFiles, EveryRowWithAReplacedCharacterIsNamed) {
        {"ok", "őrült and őrült"},
        {},
        Concat({kUtf8Notice, RawBytes(2, "F5->ő, FC->ü", "{3}{4}őrült and őrült")})},
+      {"a SubRip file put together from a UTF-8 file and a Windows-1250 file",
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91\r\n\r\n2\r\n"
+       "00:00:03,000 --> 00:00:04,000\r\ncaf\xE9\r\n",
+       MainText(),
+       "2",
+       {"árvíztűrő", "café"},
+       {},
+       Concat({kUtf8Notice, Windows1250Line(2, "E9->é", "café")})},
       {"a SubRip file in UTF-16BE",
        Utf16(U"1\r\n00:00:01,000 --> 00:00:02,000\r\n\u03B1\u03B2\r\n", true),
        MainText(),

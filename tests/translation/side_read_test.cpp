@@ -74,6 +74,16 @@ TEST(TranslationSideRead, TheBytesAreDecodedAndTheirKindLineChoosesTheParser) {
        "Frame",
        {{"1", "2", "\xE9rt\xE9k"}}},
       {"UTF-16LE SubRip", Utf16LeFile(kSubRip), false, SideEncoding::kUtf16, "Time", kSubRipRows},
+      {"UTF-32LE frame-based",
+       std::string("\xFF\xFE\0\0{\0\0\0"
+                   "1\0\0\0}\0\0\0{\0\0\0"
+                   "2\0\0\0}\0\0\0"
+                   "a\0\0\0\n\0\0\0",
+                   36),
+       false,
+       SideEncoding::kUtf32,
+       "Frame",
+       {{"1", "2", "a"}}},
       {"UTF-16LE SubViewer",
        Utf16LeFile("00:00:01.50,00:00:03.00\r\nOne[br]Two\r\n\r\n"),
        false,
@@ -232,6 +242,12 @@ TEST(TranslationSideRead, TheReportNamesADecodedTextAndEveryCut) {
         "Mentéskor Windows-1250-es kódolású lesz!", bangs}},
       {"UTF-16",
        Utf16LeFile(kSubRip),
+       {"", bangs, "Ez a felirat Unicode-os file-ból lett betöltve!!!", "Kérem mentse el a file-t!",
+        bangs}},
+      {"UTF-32",
+       std::string("\xFF\xFE\0\0{\0\0\0"
+                   "1\0\0\0}\0\0\0\n\0\0\0",
+                   20),
        {"", bangs, "Ez a felirat Unicode-os file-ból lett betöltve!!!", "Kérem mentse el a file-t!",
         bangs}},
       {"a cut text",

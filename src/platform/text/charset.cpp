@@ -245,8 +245,8 @@ void DecodedText::AppendCharacter(char32_t code_point) {
   text += static_cast<char>(byte);
 }
 
-void DecodedText::AppendRawByte(unsigned char byte) {
-  substitutions.push_back({text.size(), byte, Substitution::Kind::kRawByte});
+void DecodedText::AppendRawByte(unsigned char byte, Substitution::Kind kind) {
+  substitutions.push_back({text.size(), byte, kind});
   text += static_cast<char>(byte);
 }
 
@@ -260,10 +260,23 @@ bool IsScalarValue(char32_t cp) {
   return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
 }
 
+// A character that reorders and composes with the starter before it (a non-zero canonical
+// combining class).
+bool IsCombiningMark(char32_t cp) {
+  return utf8proc_get_property(static_cast<utf8proc_int32_t>(cp))->combining_class != 0;
+}
+
 }  // namespace
 
 void ComposingDecoder::Character(char32_t code_point) {
   if (code_point >= kFirstComposing && IsScalarValue(code_point)) {
+    if (!IsCombiningMark(code_point)) {
+      marks_at_end_ = 0;
+    } else if (++marks_at_end_ > kMostMarksComposed) {
+      // The marks so far are composed; the next piece begins with this one.
+      Flush();
+      marks_at_end_ = 1;
+    }
     waiting_ += code_point;
     return;
   }
@@ -287,10 +300,10 @@ void ComposingDecoder::AsciiCharacters(std::string_view ascii) {
   substitutions_before_ = decoded_.substitutions.size();
 }
 
-void ComposingDecoder::RawByte(unsigned char byte) {
+void ComposingDecoder::RawByte(unsigned char byte, Substitution::Kind kind) {
   Flush();
   letter_taken_ = false;
-  decoded_.AppendRawByte(byte);
+  decoded_.AppendRawByte(byte, kind);
 }
 
 DecodedText ComposingDecoder::Take() {
@@ -338,32 +351,46 @@ void ComposingDecoder::Flush() {
       decoded_.AppendCharacter(static_cast<char32_t>(composed_[static_cast<std::size_t>(i)]));
   }
   waiting_.clear();
+  marks_at_end_ = 0;
 }
 
-DecodedText DecodeUtf8Leniently(std::string_view utf8) {
-  ComposingDecoder decoder;
-  decoder.Reserve(utf8.size());
+void ComposingDecoder::Utf8Text(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
     // Most of a subtitle is plain ASCII: a run of it is taken whole.
     std::size_t ascii = i;
     while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80)
       ++ascii;
     if (ascii > i) {
-      decoder.AsciiCharacters(utf8.substr(i, ascii - i));
+      AsciiCharacters(utf8.substr(i, ascii - i));
       i = ascii;
       continue;
     }
     const auto [cp, taken] = DecodeAt(utf8, i);
     if (cp) {
-      decoder.Character(*cp);
+      Character(*cp);
       i += taken;
     } else {
       // Only the lead byte: the bytes after it may start sequences of their own.
-      decoder.RawByte(static_cast<unsigned char>(utf8[i]));
+      RawByte(static_cast<unsigned char>(utf8[i]));
       ++i;
     }
   }
+}
+
+DecodedText DecodeUtf8Leniently(std::string_view utf8) {
+  ComposingDecoder decoder;
+  decoder.Reserve(utf8.size());
+  decoder.Utf8Text(utf8);
   return decoder.Take();
+}
+
+std::optional<Utf8Sequence> Utf8SequenceAt(std::string_view text, std::size_t at) {
+  if (at >= text.size())
+    return std::nullopt;
+  const auto [cp, taken] = DecodeAt(text, at);
+  if (!cp)
+    return std::nullopt;
+  return Utf8Sequence{*cp, taken};
 }
 
 bool IsWellFormedUtf8(std::string_view text) {

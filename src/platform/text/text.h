@@ -30,6 +30,13 @@ std::string Cp1250ToUtf8(std::string_view cp1250);
 std::string Utf8ToCp1250(std::string_view utf8);
 // True when every sequence of the text is well-formed UTF-8 (plain ASCII is).
 bool IsWellFormedUtf8(std::string_view text);
+// The well-formed UTF-8 sequence that starts at `at`: its character and its length in bytes;
+// nullopt when none starts there (also past the end).
+struct Utf8Sequence {
+  char32_t code_point = 0;
+  std::size_t size = 0;
+};
+std::optional<Utf8Sequence> Utf8SequenceAt(std::string_view text, std::size_t at);
 
 // ---- Unicode files read as Windows-1250 --------------------------------------------
 
@@ -44,9 +51,12 @@ struct Substitution {
   enum class Kind {
     kReplaced,  // a character the code page lacks: its close letter or '?' stands in for it
     kRawByte,   // a byte that is no well-formed UTF-8: read as the Windows-1250 letter it is
+    // a byte of a line that is no UTF-8, in text that holds UTF-8 lines as well: the line is read
+    // as the Windows-1250 text it is, and each of its bytes from 80 on is noted
+    kWindows1250Line,
   };
   std::size_t offset = 0;  // of the byte in the decoded text that stands in for it
-  char32_t original = 0;   // the character (kReplaced) or the byte (kRawByte)
+  char32_t original = 0;   // the character (kReplaced) or the byte (the other kinds)
   Kind kind = Kind::kReplaced;
   bool operator==(const Substitution&) const = default;
 };
@@ -59,8 +69,9 @@ struct DecodedText {
 
   // A character: its Windows-1250 byte; else its close letter or '?', noted.
   void AppendCharacter(char32_t code_point);
-  // A byte taken as the Windows-1250 letter it is, noted as a byte that was no UTF-8.
-  void AppendRawByte(unsigned char byte);
+  // A byte taken as the Windows-1250 letter it is, noted as a byte that was no UTF-8 (or as one
+  // of a line read as Windows-1250 text, `kind`).
+  void AppendRawByte(unsigned char byte, Substitution::Kind kind = Substitution::Kind::kRawByte);
 };
 
 // UTF-8 text as Windows-1250 text: characters composed and taken as text::ComposingDecoder

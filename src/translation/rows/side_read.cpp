@@ -74,8 +74,10 @@ SideRead ReadSideBytes(std::string bytes, PairCount pair_count, const GaugeProgr
   formats::SubtitleText decoded = formats::DecodeSubtitleBytes(std::move(bytes));
   if (decoded.encoding == formats::TextEncoding::kUtf8)
     read.encoding = SideEncoding::kUtf8;
-  else if (decoded.encoding == formats::TextEncoding::kUnicode)
+  else if (decoded.encoding == formats::TextEncoding::kUtf16)
     read.encoding = SideEncoding::kUtf16;
+  else if (decoded.encoding == formats::TextEncoding::kUtf32)
+    read.encoding = SideEncoding::kUtf32;
   const std::vector<text::Substitution> substitutions = std::move(decoded.decoded.substitutions);
   const desktop::TextLines lines(std::move(decoded.decoded.text));
 
@@ -132,7 +134,7 @@ std::vector<std::string> ReadReportLines(const SideRead& read) {
              "Kérem mentse el a file-t!",
              "Mentéskor Windows-1250-es kódolású lesz!",
              bangs};
-  } else if (read.encoding == SideEncoding::kUtf16) {
+  } else if (read.encoding == SideEncoding::kUtf16 || read.encoding == SideEncoding::kUtf32) {
     lines = {"", bangs, "Ez a felirat Unicode-os file-ból lett betöltve!!!",
              "Kérem mentse el a file-t!", bangs};
   }

@@ -20,7 +20,7 @@
 namespace translation::rows {
 
 // What a file was read as.
-enum class SideEncoding { kWindows1250, kUtf8, kUtf16 };
+enum class SideEncoding { kWindows1250, kUtf8, kUtf16, kUtf32 };
 
 // What the gauge of a SubViewer file counts: its lines (three a pair) or its pairs.
 enum class PairCount { kLines, kPairs };

@@ -3,6 +3,7 @@
 // Literals here are Windows-1250 bytes; UTF-8 input is written byte by byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,40 @@ TEST(LenientUtf8, ReplacedCharactersAndForeignBytesAreNotedWhereTheyStand) {
     const text::DecodedText decoded = text::DecodeUtf8Leniently(c.utf8);
     EXPECT_EQ(decoded.text, c.text);
     EXPECT_EQ(decoded.substitutions, c.substitutions);
+  }
+}
+
+// A letter composes with the marks after it up to the thirtieth, as Unicode's stream-safe text
+// cuts a run of marks: a mark after that stands on its own (so that a line of a great many marks
+// is read in linear time).
+TEST(LenientUtf8, ARunOfMarksComposesWithItsLetterUpToTheThirtiethMark) {
+  const std::string grave_below = "\xCC\x96";  // U+0316, ordered before an acute
+  const std::string acute = "\xCC\x81";        // U+0301
+  const auto marks = [&](int count) {
+    std::string run;
+    for (int i = 0; i < count; ++i)
+      run += grave_below;
+    return run;
+  };
+  struct Case {
+    const char* name;
+    std::string utf8;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"the acute is the thirtieth mark", "e" + marks(29) + acute + "x",
+       "é" + std::string(29, '?') + "x"},
+      {"the acute is the thirty-first mark", "e" + marks(30) + acute + "x",
+       "e" + std::string(31, '?') + "x"},
+      {"a longer run is cut again after every thirty marks",
+       "e" + marks(30) + acute + marks(30) + acute, "e" + std::string(62, '?')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const text::DecodedText decoded = text::DecodeUtf8Leniently(c.utf8);
+    EXPECT_EQ(decoded.text, c.text);
+    EXPECT_EQ(decoded.substitutions.size(),
+              static_cast<std::size_t>(std::count(c.text.begin(), c.text.end(), '?')));
   }
 }
 
