@@ -65,8 +65,9 @@ struct FrameLine {
   FrameLineShape shape = FrameLineShape::kRefused;
   std::string start;
   std::string end;
-  // The text after the second "}"; with one "}" the rest of the line after it.
-  std::string text;
+  // The text after the second "}"; with one "}" the rest of the line after it. A part of the
+  // line parsed, valid as long as that is.
+  std::string_view text;
   FrameValueRead start_read = FrameValueRead::kAsWritten;
   FrameValueRead end_read = FrameValueRead::kAsWritten;
 };

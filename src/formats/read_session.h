@@ -49,6 +49,8 @@ struct ReadSession {
   // The main-text rule: without up to two leading "|" when `drop_leading_breaks`. A text longer
   // than its field keeps the field's width, and the row gets an entry showing what was cut off.
   void SetText(std::string_view value);
+  // SetText of a text the caller gives up: it may take its characters, and leaves it empty.
+  void TakeText(std::string& value);
   // The entry of the current row whose text, longer than its field's `width`, lost `cut_off`.
   void AddCutTextEntry(std::string_view cut_off, std::size_t width);
 
@@ -82,10 +84,18 @@ struct SubRipContext {
   bool empty_after_time_line = false;  // a blank line came right after the time line
   std::int64_t join_offset_ms = 0;     // every row is moved back by this much once ready
   bool offset_ready = false;
-  bool last_line_number = false;  // the last line of `text` reads as a block number
-  // A block number was read and no line after it yet but blank ones; the line it stood on.
+  // The last line added to `text` (empty when it holds none since it was set): the next block's
+  // number when a time line follows. It is judged only then.
+  std::string_view last_line;
+  // The text the lines lie in, when the reader gives it (empty otherwise), and the first "|" in
+  // it at or after the last line asked about (npos when none): a line holds a "|" when that one
+  // stands inside it, so that the lines of a text without one cost no search each.
+  std::string_view lines_in;
+  std::size_t next_bar = std::string_view::npos;
+  // A block number was read and no line after it yet but blank ones; the line it stood on (a
+  // view into the text the lines are read from, which outlives the read).
   bool number_waiting = false;
-  std::string number_line;
+  std::string_view number_line;
 };
 
 // A time code read from a time line with its milliseconds (timecode::TimeCodeMs of it): gives
