@@ -21,21 +21,6 @@ char At(std::string_view line, int pos) {
              : '\0';
 }
 
-// The places are read where they stand once the line is known to be long enough (at 0-based
-// 2, 5, 19, 22 and 13-15).
-bool HasTimeLineFrame(std::string_view line) {
-  return line.size() >= kTimeLineLength && line[2] == ':' && line[5] == ':' && line[19] == ':' &&
-         line[22] == ':' && line[13] == '-' && line[14] == '-' && line[15] == '>';
-}
-
-bool IsWideSeparator(char ch) {
-  return ch == ',' || ch == '.' || ch == ':';
-}
-
-bool IsNarrowSeparator(char ch) {
-  return ch == ',' || ch == ':';
-}
-
 // Whether a blank from `start` on is one the trim drops: a blank, "," or "|" follows it, or a "|"
 // comes before it. The pairs of neighbours from the one before `start` are looked at (that one
 // is no blank).
@@ -60,14 +45,6 @@ bool HasBlankToDrop(std::string_view text, std::size_t start) {
 }
 
 }  // namespace
-
-bool IsWideTimeLine(std::string_view line) {
-  return HasTimeLineFrame(line) && IsWideSeparator(line[8]) && IsWideSeparator(line[25]);
-}
-
-bool IsNarrowTimeLine(std::string_view line) {
-  return HasTimeLineFrame(line) && IsNarrowSeparator(line[8]) && IsNarrowSeparator(line[25]);
-}
 
 std::int64_t ReadTimeLineTime(std::string_view line, std::size_t from, std::string& time) {
   // hh?mm?ss?mmm, the separators written as ":" ":" ",". The time is judged on the line's own

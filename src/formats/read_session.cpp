@@ -410,9 +410,11 @@ void StartGatheredText(ReadSession& session, std::string_view line, SubRipContex
   NoteTextLine(session, line, context);
 }
 
-void AddGatheredLine(ReadSession& session, std::string_view separator, std::string_view line,
+// The line follows the gathered text after `breaks` line breaks.
+void AddGatheredLine(ReadSession& session, int breaks, std::string_view line,
                      SubRipContext& context) {
-  context.text += separator;
+  for (int i = 0; i < breaks; ++i)
+    context.text.push_back('|');
   context.text += line;
   NoteTextLine(session, line, context);
 }
@@ -494,7 +496,7 @@ void StoreText(ReadSession& session, SubRipContext& context) {
 [[gnu::noinline]] void HandleFurtherTextLine(ReadSession& session, std::string_view line,
                                              SubRipContext& context) {
   if (!IsNarrowTimeLine(line)) {
-    AddGatheredLine(session, "|", line, context);
+    AddGatheredLine(session, 1, line, context);
     context.pending = true;
     return;
   }
@@ -566,7 +568,7 @@ void AddStrayNumberEntry(ReadSession& session, const SubRipContext& context) {
     return;
   }
   // A blank line inside a row's text stays an empty line of the text.
-  AddGatheredLine(session, context.empty_after_time_line ? "|" : "||", line, context);
+  AddGatheredLine(session, context.empty_after_time_line ? 1 : 2, line, context);
   context.pending = true;
   context.state = '3';
 }
