@@ -52,12 +52,13 @@ std::int64_t ReadTimeLineTime(std::string_view line, std::size_t from, std::stri
   if (from + 12 > line.size())
     return ReadCutTimeLineTime(line, from, time);
   const std::string_view code(line.data() + from, 12);  // a length the copy knows
-  char written[12];
-  std::memcpy(written, code.data(), sizeof written);
+  CopyInto(time, code);
+  // Written over the copy where it stands (a copy of separate bytes read back whole would wait
+  // for them).
+  char* const written = time.data();
   written[2] = ':';
   written[5] = ':';
   written[8] = ',';
-  CopyInto(time, std::string_view(written, sizeof written));
   return timecode::TimeCodeDigitsMs(code);
 }
 

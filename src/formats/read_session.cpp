@@ -345,7 +345,8 @@ void AcceptTimeLine(ReadSession& session, std::string_view line, SubRipContext& 
 }
 
 // Whether a line holds a "|", searched for in the line itself, or, when the line lies in the text
-// the lines lie in, found from the first one at or after the line there.
+// the lines lie in, found from the line's start there: the search looks a stretch ahead (which
+// the lines then read from the cache), so that most lines after it need none of their own.
 [[gnu::noinline]] bool SearchBar(SubRipContext& context, std::string_view line) {
   const std::string_view in = context.lines_in;
   const std::less<const char*> before;
@@ -353,20 +354,28 @@ void AcceptTimeLine(ReadSession& session, std::string_view line, SubRipContext& 
       before(in.data() + in.size(), line.data() + line.size())) {
     return line.find('|') != std::string_view::npos;
   }
+  constexpr std::size_t kAhead = 16 * 1024;
   const auto from = static_cast<std::size_t>(line.data() - in.data());
-  context.next_bar = in.find('|', from);
-  return context.next_bar < from + line.size();
+  const std::size_t to = from + line.size();
+  const std::string_view ahead = in.substr(from, std::max(line.size(), kAhead));
+  const std::size_t bar = ahead.find('|');
+  context.next_bar = bar == std::string_view::npos ? std::string_view::npos : from + bar;
+  context.bars_known_from = from;
+  context.bars_known_to = from + ahead.size();
+  return context.next_bar < to;
 }
 
-// Whether a line holds a "|": a text's lines cost one search for each "|" in it, not one each.
+// Whether a line holds a "|": a text's lines cost one search for each "|" or stretch of the text,
+// not one each.
 bool HoldsBar(SubRipContext& context, std::string_view line) {
-  // The common case: the line lies in the text at or before the "|" found last.
+  // The common case: the line lies in the stretch searched last, at or before the "|" found.
   const std::string_view in = context.lines_in;
   const std::less_equal<const char*> not_after;
-  if (!in.empty() && not_after(in.data(), line.data()) &&
-      not_after(line.data() + line.size(), in.data() + in.size()) &&
-      context.next_bar >= static_cast<std::size_t>(line.data() - in.data())) {
-    return context.next_bar < static_cast<std::size_t>(line.data() - in.data()) + line.size();
+  if (!in.empty() && not_after(in.data(), line.data())) {
+    const auto from = static_cast<std::size_t>(line.data() - in.data());
+    const std::size_t to = from + line.size();
+    if (from >= context.bars_known_from && context.next_bar >= from && to <= context.bars_known_to)
+      return context.next_bar < to;
   }
   return SearchBar(context, line);
 }

@@ -87,10 +87,13 @@ struct SubRipContext {
   // The last line added to `text` (empty when it holds none since it was set): the next block's
   // number when a time line follows. It is judged only then.
   std::string_view last_line;
-  // The text the lines lie in, when the reader gives it (empty otherwise), and the first "|" in
-  // it at or after the last line asked about (npos when none): a line holds a "|" when that one
-  // stands inside it, so that the lines of a text without one cost no search each.
+  // The text the lines lie in, when the reader gives it (empty otherwise); the stretch of it
+  // searched last for a "|", and the first one found there (npos when none): a line within that
+  // stretch, from that "|" on, holds one when that one stands inside it, so that the lines of a
+  // text cost no search each.
   std::string_view lines_in;
+  std::size_t bars_known_from = 0;
+  std::size_t bars_known_to = 0;
   std::size_t next_bar = std::string_view::npos;
   // A block number was read and no line after it yet but blank ones; the line it stood on (a
   // view into the text the lines are read from, which outlives the read).

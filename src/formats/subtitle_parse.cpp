@@ -210,7 +210,6 @@ void ReadSubRip(ReadSession& session, std::string_view kind_line, bool from_time
   ReadResult& result = session.result;
   SubRipContext context;
   context.lines_in = source.Text();
-  context.next_bar = context.lines_in.find('|');
   if (!from_time_line) {
     context.number_waiting = true;
     context.number_line = kind_line;
