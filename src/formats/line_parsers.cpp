@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "platform/text/byte_search.h"
@@ -20,55 +21,20 @@ char At(std::string_view line, int pos) {
              : '\0';
 }
 
-bool HasTimeLineFrame(std::string_view line) {
-  return line.size() >= kTimeLineLength && At(line, 3) == ':' && At(line, 6) == ':' &&
-         At(line, 20) == ':' && At(line, 23) == ':' && At(line, 14) == '-' && At(line, 15) == '-' &&
-         At(line, 16) == '>';
-}
-
-bool IsWideSeparator(char ch) {
-  return ch == ',' || ch == '.' || ch == ':';
-}
-
-bool IsNarrowSeparator(char ch) {
-  return ch == ',' || ch == ':';
-}
-
 // Whether a blank from `start` on is one the trim drops: a blank, "," or "|" follows it, or a "|"
 // comes before it. The pairs of neighbours from the one before `start` are looked at (that one
 // is no blank).
 bool HasBlankToDrop(std::string_view text, std::size_t start) {
-  static constexpr text::BytePair kBlankPairs[] = {{' ', ' '}, {' ', ','}, {' ', '|'}, {'|', ' '}};
-  static const text::AnyPairSearch kBlankPairSearch(kBlankPairs);
-  return kBlankPairSearch.Find(text, start > 0 ? start - 1 : 0) != std::string_view::npos;
+  using text::BytePair;
+  return text::FindAnyPair<BytePair{' ', ' '}, BytePair{' ', ','}, BytePair{' ', '|'},
+                           BytePair{'|', ' '}>(text, start > 0 ? start - 1 : 0) !=
+         std::string_view::npos;
 }
 
-}  // namespace
-
-bool IsWideTimeLine(std::string_view line) {
-  return HasTimeLineFrame(line) && IsWideSeparator(At(line, 9)) && IsWideSeparator(At(line, 26));
-}
-
-bool IsNarrowTimeLine(std::string_view line) {
-  return HasTimeLineFrame(line) && IsNarrowSeparator(At(line, 9)) &&
-         IsNarrowSeparator(At(line, 26));
-}
-
-std::int64_t ReadTimeLineTime(std::string_view line, std::size_t from, std::string& time) {
-  // hh?mm?ss?mmm, the separators written as ":" ":" ",". The time is judged on the line's own
-  // bytes, and a separator written only where another stands (most time lines have them
-  // already): the time just written is not read back.
-  if (from + 12 <= line.size()) {
-    const std::string_view code = line.substr(from, 12);
-    CopyInto(time, code);
-    if (code[2] != ':')
-      time[2] = ':';
-    if (code[5] != ':')
-      time[5] = ':';
-    if (code[8] != ',')
-      time[8] = ',';
-    return timecode::TimeCodeDigitsMs(code);
-  }
+// ReadTimeLineTime of a line that ends before the time does: the places past its end read as
+// NUL bytes. Seldom asked, and kept out of the common way.
+[[gnu::noinline]] std::int64_t ReadCutTimeLineTime(std::string_view line, std::size_t from,
+                                                   std::string& time) {
   time.assign(12, '\0');
   if (from < line.size())
     line.copy(time.data(), 12, from);
@@ -76,6 +42,24 @@ std::int64_t ReadTimeLineTime(std::string_view line, std::size_t from, std::stri
   time[5] = ':';
   time[8] = ',';
   return timecode::TimeCodeMs(time);
+}
+
+}  // namespace
+
+std::int64_t ReadTimeLineTime(std::string_view line, std::size_t from, std::string& time) {
+  // hh?mm?ss?mmm, the separators written as ":" ":" ",". The time is judged on the line's own
+  // bytes: the time just written is not read back.
+  if (from + 12 > line.size())
+    return ReadCutTimeLineTime(line, from, time);
+  const std::string_view code(line.data() + from, 12);  // a length the copy knows
+  CopyInto(time, code);
+  // Written over the copy where it stands (a copy of separate bytes read back whole would wait
+  // for them).
+  char* const written = time.data();
+  written[2] = ':';
+  written[5] = ':';
+  written[8] = ',';
+  return timecode::TimeCodeDigitsMs(code);
 }
 
 bool IsFrameValue(std::string_view value) {
@@ -122,34 +106,39 @@ FrameLine ParseFrameLine(std::string_view line) {
   if (line.empty() || line.front() != '{')
     return result;
   result.shape = FrameLineShape::kNoFrame;
-  std::string value;
-  std::size_t first_close = 0;  // where the first "}" stands
-  for (std::size_t i = 1; i < line.size(); ++i) {
-    const char ch = line[i];
-    if (ch == '{')
-      continue;
-    if (ch != '}') {
-      value += ch;
-      continue;
+  // Each value runs to the next "}"; most hold no "{" and are read where they stand.
+  std::string without_braces;
+  std::size_t from = 1;  // where the value being read begins
+  while (from < line.size()) {
+    std::size_t close = from;
+    bool brace = false;
+    for (; close < line.size() && line[close] != '}'; ++close)
+      brace = brace || line[close] == '{';
+    if (close == line.size())
+      break;
+    std::string_view value = line.substr(from, close - from);
+    if (brace) {
+      without_braces.clear();
+      std::copy_if(value.begin(), value.end(), std::back_inserter(without_braces),
+                   [](char ch) { return ch != '{'; });
+      value = without_braces;
     }
     FrameValue frame = ReadFrameValue(value);
-    value.clear();
+    from = close + 1;
     if (result.shape == FrameLineShape::kNoFrame) {
       result.start = std::move(frame.frame);
       result.start_read = frame.read;
       result.shape = FrameLineShape::kStartOnly;
-      first_close = i;
     } else {
       result.end = std::move(frame.frame);
       result.end_read = frame.read;
       result.shape = FrameLineShape::kStartAndEnd;
-      result.text = std::string(line.substr(i + 1));
-      return result;
+      break;
     }
   }
-  // The text is cut once, after the "}" it follows.
-  if (result.shape == FrameLineShape::kStartOnly)
-    result.text = std::string(line.substr(first_close + 1));
+  // The text is cut once, after the last "}" read.
+  if (result.shape != FrameLineShape::kNoFrame)
+    result.text = line.substr(from);
   return result;
 }
 

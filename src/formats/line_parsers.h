@@ -20,10 +20,24 @@ namespace formats {
 // and at 26; the line must be long enough to hold both times (29 characters).
 inline constexpr std::size_t kTimeLineLength = 29;
 
+// Whether the line has the frame both forms share. Its places are read where they stand once
+// the line is known to be long enough (0-based: 2, 5, 19, 22 and 13-15). Asked of most lines a
+// read meets, so written in place.
+inline bool HasTimeLineFrame(std::string_view line) {
+  return line.size() >= kTimeLineLength && line[2] == ':' && line[5] == ':' && line[19] == ':' &&
+         line[22] == ':' && line[13] == '-' && line[14] == '-' && line[15] == '>';
+}
+
 // The wide form: the separators at 9 and 26 may be ",", "." or ":".
-bool IsWideTimeLine(std::string_view line);
+inline bool IsWideTimeLine(std::string_view line) {
+  const auto wide = [](char ch) { return ch == ',' || ch == '.' || ch == ':'; };
+  return HasTimeLineFrame(line) && wide(line[8]) && wide(line[25]);
+}
 // The narrow form: only "," or ":" at 9 and 26.
-bool IsNarrowTimeLine(std::string_view line);
+inline bool IsNarrowTimeLine(std::string_view line) {
+  const auto narrow = [](char ch) { return ch == ',' || ch == ':'; };
+  return HasTimeLineFrame(line) && narrow(line[8]) && narrow(line[25]);
+}
 
 struct TimeLineTimes {
   std::string start;
@@ -67,8 +81,9 @@ struct FrameLine {
   FrameLineShape shape = FrameLineShape::kRefused;
   std::string start;
   std::string end;
-  // The text after the second "}"; with one "}" the rest of the line after it.
-  std::string text;
+  // The text after the second "}"; with one "}" the rest of the line after it. A part of the
+  // line parsed, valid as long as that is.
+  std::string_view text;
   FrameValueRead start_read = FrameValueRead::kAsWritten;
   FrameValueRead end_read = FrameValueRead::kAsWritten;
 };

@@ -1,6 +1,7 @@
 #include "formats/read_session.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -117,6 +118,18 @@ void ReadSession::SetText(std::string_view value) {
     AddCutTextEntry(value.substr(kept.size()), input.text_width);
 }
 
+void ReadSession::TakeText(std::string& value) {
+  // A text the rules leave as it is moves into the row whole.
+  if (value.starts_with('|') || Cut(value, input.text_width).size() != value.size()) {
+    SetText(value);
+  } else {
+    ReadRow& row = result.rows.back();
+    row.text.swap(value);
+    row.text_set = true;
+  }
+  value.clear();
+}
+
 void ReadSession::AddCutTextEntry(std::string_view cut_off, std::size_t width) {
   AddEntry({"Hiba oka: a szöveg hosszabb mint " + text::IntToStr(static_cast<std::int64_t>(width)) +
                 " karakter->levágva a vége",
@@ -174,14 +187,16 @@ void CheckReadRow(ReadSession& session) {
 
 namespace {
 
-// A join moves part 2's frames either way; none goes below frame 0.
-std::string WithOffset(const std::string& frame, std::int64_t offset) {
+// A join moves part 2's frames either way; none goes below frame 0. A frame that moves is
+// written into `moved`; the frame as it is is given back without a copy.
+std::string_view WithOffset(const std::string& frame, std::int64_t offset, std::string& moved) {
   if (offset == 0)
     return frame;
   const std::optional<std::int64_t> value = timecode::ParseFrameNumber(frame);
   if (!value)
     return frame;
-  return text::IntToStr(std::max<std::int64_t>(*value + offset, 0));
+  moved = text::IntToStr(std::max<std::int64_t>(*value + offset, 0));
+  return moved;
 }
 
 bool GivesFrame(FrameValueRead read) {
@@ -206,7 +221,8 @@ std::string RepairedFrameLine(const FrameLine& frame) {
   std::string line = "{" + frame.start + "}";
   if (frame.shape == FrameLineShape::kStartAndEnd)
     line += "{" + frame.end + "}";
-  return line + frame.text;
+  line += frame.text;
+  return line;
 }
 
 void AddSkippedFrameLineEntry(ReadSession& session, std::string_view line) {
@@ -236,9 +252,10 @@ bool ParseMicroDvdLine(ReadSession& session, std::string_view line, std::int64_t
     return false;
   }
   session.AppendRow();
-  session.SetStart(WithOffset(frame.start, join_offset));
+  std::string moved;
+  session.SetStart(WithOffset(frame.start, join_offset, moved));
   if (frame.shape == FrameLineShape::kStartAndEnd)
-    session.SetEnd(WithOffset(frame.end, join_offset));
+    session.SetEnd(WithOffset(frame.end, join_offset, moved));
   if (IsRepaired(frame.start_read) || IsRepaired(frame.end_read)) {
     session.AddEntry({"Hiba oka: hibás képkockaszám->javítva",
                       "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
@@ -350,21 +367,56 @@ void AcceptTimeLine(ReadSession& session, std::string_view line, SubRipContext& 
 }
 
 // The gathered text under the blank rules; only what was added since the last trim is looked at.
-void TrimGatheredText(SubRipContext& context) {
+[[gnu::noinline]] void TrimGatheredText(SubRipContext& context) {
   TrimSubtitleTextFrom(context.text, context.trimmed);
   context.trimmed = context.text.size();
 }
 
-// A line of the file becomes a line of the waiting row's text. The row table keeps line breaks
-// as "|", so a "|" of the line becomes a line break; a time line taken as text hides a row: the
-// result list says so.
-void NoteTextLine(ReadSession& session, std::string_view line, SubRipContext& context) {
-  context.last_line_number = IsBlockNumber(line);
-  if (line.find('|') != std::string_view::npos) {
-    session.AddEntry({"Hiba oka: \"|\" jel a szövegben->sortörés lett",
-                      "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
-                      "A sor: " + std::string(line)});
+// Whether a line holds a "|", searched for in the line itself, or, when the line lies in the text
+// the lines lie in, found from the line's start there: the search looks a stretch ahead (which
+// the lines then read from the cache), so that most lines after it need none of their own.
+[[gnu::noinline]] bool SearchBar(SubRipContext& context, std::string_view line) {
+  const std::string_view in = context.lines_in;
+  const std::less<const char*> before;
+  if (in.empty() || before(line.data(), in.data()) ||
+      before(in.data() + in.size(), line.data() + line.size())) {
+    return line.find('|') != std::string_view::npos;
   }
+  constexpr std::size_t kAhead = 16 * 1024;
+  const auto from = static_cast<std::size_t>(line.data() - in.data());
+  const std::size_t to = from + line.size();
+  const std::string_view ahead = in.substr(from, std::max(line.size(), kAhead));
+  const std::size_t bar = ahead.find('|');
+  context.next_bar = bar == std::string_view::npos ? std::string_view::npos : from + bar;
+  context.bars_known_from = from;
+  context.bars_known_to = from + ahead.size();
+  return context.next_bar < to;
+}
+
+// Whether a line holds a "|": a text's lines cost one search for each "|" or stretch of the text,
+// not one each.
+bool HoldsBar(SubRipContext& context, std::string_view line) {
+  // The common case: the line lies in the stretch searched last, at or before the "|" found.
+  const std::string_view in = context.lines_in;
+  const std::less_equal<const char*> not_after;
+  if (!in.empty() && not_after(in.data(), line.data())) {
+    const auto from = static_cast<std::size_t>(line.data() - in.data());
+    const std::size_t to = from + line.size();
+    if (from >= context.bars_known_from && context.next_bar >= from && to <= context.bars_known_to)
+      return context.next_bar < to;
+  }
+  return SearchBar(context, line);
+}
+
+// The entries NoteTextLine makes: seldom made, and kept out of its way.
+[[gnu::cold, gnu::noinline]] void AddBarInTextEntry(ReadSession& session, std::string_view line) {
+  session.AddEntry({"Hiba oka: \"|\" jel a szövegben->sortörés lett",
+                    "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
+                    "A sor: " + std::string(line)});
+}
+
+// A line as long as a time line or longer: when it is one, it hides a row.
+[[gnu::noinline]] void NoteLongTextLine(ReadSession& session, std::string_view line) {
   if (IsWideTimeLine(line)) {
     session.AddEntry({"Hiba oka: időkódsor a szövegben->a szöveg része lett",
                       "Ebben a sorban fordult elő a hiba: " + session.RowNumberText(),
@@ -372,10 +424,22 @@ void NoteTextLine(ReadSession& session, std::string_view line, SubRipContext& co
   }
 }
 
+// A line of the file becomes a line of the waiting row's text. The row table keeps line breaks
+// as "|", so a "|" of the line becomes a line break; a time line taken as text hides a row: the
+// result list says so.
+void NoteTextLine(ReadSession& session, std::string_view line, SubRipContext& context) {
+  context.last_line = line;
+  if (HoldsBar(context, line)) [[unlikely]]
+    AddBarInTextEntry(session, line);
+  // Most text lines are shorter than a time line.
+  if (line.size() >= kTimeLineLength) [[unlikely]]
+    NoteLongTextLine(session, line);
+}
+
 void SetGatheredText(SubRipContext& context, std::string_view line) {
   CopyInto(context.text, line);
   context.trimmed = 0;
-  context.last_line_number = false;
+  context.last_line = {};
 }
 
 void StartGatheredText(ReadSession& session, std::string_view line, SubRipContext& context) {
@@ -383,9 +447,11 @@ void StartGatheredText(ReadSession& session, std::string_view line, SubRipContex
   NoteTextLine(session, line, context);
 }
 
-void AddGatheredLine(ReadSession& session, std::string_view separator, std::string_view line,
+// The line follows the gathered text after `breaks` line breaks.
+void AddGatheredLine(ReadSession& session, int breaks, std::string_view line,
                      SubRipContext& context) {
-  context.text += separator;
+  for (int i = 0; i < breaks; ++i)
+    context.text.push_back('|');
   context.text += line;
   NoteTextLine(session, line, context);
 }
@@ -393,9 +459,8 @@ void AddGatheredLine(ReadSession& session, std::string_view separator, std::stri
 // The gathered text's last line is the next block's number (the blank line before it is
 // missing, and a time line follows): it goes, with an entry. True when it did.
 bool TakeBlockNumberOffText(ReadSession& session, SubRipContext& context) {
-  if (!context.last_line_number)
+  if (!IsBlockNumber(std::exchange(context.last_line, {})))
     return false;
-  context.last_line_number = false;
   // A number holds no "|": the last one in the text stands before it.
   const std::size_t bar = context.text.rfind('|');
   const std::size_t cut = bar == std::string::npos ? 0 : bar;
@@ -408,19 +473,20 @@ bool TakeBlockNumberOffText(ReadSession& session, SubRipContext& context) {
   return true;
 }
 
-// The gathered text goes into the waiting row.
+// The gathered text goes into the waiting row; it is set anew after.
 void StoreText(ReadSession& session, SubRipContext& context) {
   if (session.second_text) {
     session.StoreSecondText(context.text);
   } else {
-    session.SetText(context.text);
+    session.TakeText(context.text);
     CheckReadRow(session);
   }
 }
 
 // State '1': a time line, or a line that should have been one. The broken line becomes the
 // first text line of a new row that takes the previous row's end as its start and end.
-void HandleExpectedTimeLine(ReadSession& session, std::string_view line, SubRipContext& context) {
+[[gnu::noinline]] void HandleExpectedTimeLine(ReadSession& session, std::string_view line,
+                                              SubRipContext& context) {
   context.number_waiting = false;
   if (session.second_text) {
     context.state = '2';
@@ -450,7 +516,8 @@ void HandleExpectedTimeLine(ReadSession& session, std::string_view line, SubRipC
   context.state = '3';
 }
 
-void HandleFirstTextLine(ReadSession& session, std::string_view line, SubRipContext& context) {
+[[gnu::noinline]] void HandleFirstTextLine(ReadSession& session, std::string_view line,
+                                           SubRipContext& context) {
   if (line.front() == ' ') {
     const std::string_view without_blank = line.substr(1);
     session.AddEntry({"Hiba oka: sor elején space van->törölve a space",
@@ -463,9 +530,10 @@ void HandleFirstTextLine(ReadSession& session, std::string_view line, SubRipCont
   context.state = '3';
 }
 
-void HandleFurtherTextLine(ReadSession& session, std::string_view line, SubRipContext& context) {
+[[gnu::noinline]] void HandleFurtherTextLine(ReadSession& session, std::string_view line,
+                                             SubRipContext& context) {
   if (!IsNarrowTimeLine(line)) {
-    AddGatheredLine(session, "|", line, context);
+    AddGatheredLine(session, 1, line, context);
     context.pending = true;
     return;
   }
@@ -487,13 +555,12 @@ void HandleFurtherTextLine(ReadSession& session, std::string_view line, SubRipCo
 void AddStrayNumberEntry(ReadSession& session, const SubRipContext& context) {
   session.AddEntry({"Hiba oka: sorszám után nem jött időkód->a sorszám kimaradt",
                     "Ebben a sorban fordult elő a hiba: " + session.NextRowNumberText(),
-                    "A kihagyott sor: " + context.number_line});
+                    "A kihagyott sor: " + std::string(context.number_line)});
 }
 
 // A block number after a blank line: the waiting text goes into its row, and a time line is
-// expected. Most blocks begin so: kept in the line loop, not called.
-[[gnu::always_inline]] inline void TakeBlockNumber(ReadSession& session, std::string_view line,
-                                                   SubRipContext& context) {
+// expected.
+void TakeBlockNumber(ReadSession& session, std::string_view line, SubRipContext& context) {
   if (std::exchange(context.number_waiting, false))
     AddStrayNumberEntry(session, context);
   if (context.pending)
@@ -501,7 +568,7 @@ void AddStrayNumberEntry(ReadSession& session, const SubRipContext& context) {
   context.pending = false;
   SetGatheredText(context, {});
   context.number_waiting = true;
-  context.number_line.assign(line);
+  context.number_line = line;
   context.state = '1';
 }
 
@@ -515,12 +582,13 @@ void TakeTextAfterBlank(ReadSession& session, std::string_view line, SubRipConte
     return;
   }
   // A blank line inside a row's text stays an empty line of the text.
-  AddGatheredLine(session, context.empty_after_time_line ? "|" : "||", line, context);
+  AddGatheredLine(session, context.empty_after_time_line ? 1 : 2, line, context);
   context.pending = true;
   context.state = '3';
 }
 
-void HandleLineAfterBlank(ReadSession& session, std::string_view line, SubRipContext& context) {
+[[gnu::noinline]] void HandleLineAfterBlank(ReadSession& session, std::string_view line,
+                                            SubRipContext& context) {
   if (IsBlockNumber(line)) {
     TakeBlockNumber(session, line, context);
     return;
@@ -553,7 +621,7 @@ void HandleLineAfterBlank(ReadSession& session, std::string_view line, SubRipCon
   }
   // A number of another form waits for the line after it.
   if (IsWholeNumber(line)) {
-    context.held_line.assign(line);
+    context.held_line = line;
     context.state = '5';
     return;
   }
@@ -566,44 +634,35 @@ void TakeHeldNumber(ReadSession& session, std::string_view next_line, SubRipCont
     TakeBlockNumber(session, context.held_line, context);
   else
     TakeTextAfterBlank(session, context.held_line, context);
-  context.previous_state = '4';
 }
 
 }  // namespace
 
 void ProcessSubRipLine(ReadSession& session, std::string_view line, SubRipContext& context) {
+  // A whole number held after a blank line is told by this line, which is then handled in the
+  // state that gives.
+  if (context.state == '5') [[unlikely]]
+    TakeHeldNumber(session, line, context);
+  // The handlers stand apart: each line costs only the work of its own state.
+  const char state = context.state;
   if (line.empty()) {
-    if (context.state == '5')
-      TakeHeldNumber(session, line, context);
-    if (context.state == '2')
+    if (state == '2')
       context.empty_after_time_line = true;
-    if (context.state == '3')
-      TrimGatheredText(context);
-    context.previous_state = context.state;
     context.state = '4';
+    if (state == '3')
+      TrimGatheredText(context);
     return;
   }
-  const char handled_in = context.state;
-  switch (context.state) {
+  switch (state) {
     case '1':
-      HandleExpectedTimeLine(session, line, context);
-      break;
+      return HandleExpectedTimeLine(session, line, context);
     case '2':
-      HandleFirstTextLine(session, line, context);
-      break;
+      return HandleFirstTextLine(session, line, context);
     case '3':
-      HandleFurtherTextLine(session, line, context);
-      break;
-    case '5':
-      // The held number is told by this line, which is then handled in the state that gives.
-      TakeHeldNumber(session, line, context);
-      ProcessSubRipLine(session, line, context);
-      return;
+      return HandleFurtherTextLine(session, line, context);
     default:
-      HandleLineAfterBlank(session, line, context);
-      break;
+      return HandleLineAfterBlank(session, line, context);
   }
-  context.previous_state = handled_in;
 }
 
 void EndSubRipRead(ReadSession& session, SubRipContext& context, bool at_file_end) {

@@ -58,6 +58,8 @@ struct ReadSession {
   // The main-text rule: without up to two leading "|" when `drop_leading_breaks`. A text longer
   // than its field keeps the field's width, and the row gets an entry showing what was cut off.
   void SetText(std::string_view value);
+  // SetText of a text the caller gives up: it may take its characters, and leaves it empty.
+  void TakeText(std::string& value);
   // The entry of the current row whose text, longer than its field's `width`, lost `cut_off`.
   void AddCutTextEntry(std::string_view cut_off, std::size_t width);
 
@@ -88,18 +90,30 @@ struct SubRipContext {
   // `held_line`: the next line tells whether it is the next block's number (a time line follows)
   // or a line of the text.
   char state = '1';
-  char previous_state = '1';
   std::string text;                    // the text gathered for the waiting row
   std::size_t trimmed = 0;             // how much of `text` was trimmed already
   bool pending = false;                // a row is waiting for its text
   bool empty_after_time_line = false;  // a blank line came right after the time line
   std::int64_t join_offset_ms = 0;     // every row is moved back by this much once ready
   bool offset_ready = false;
-  bool last_line_number = false;  // the last line of `text` reads as a block number
-  // A block number was read and no line after it yet but blank ones; the line it stood on.
+  // The last line added to `text` (empty when it holds none since it was set): the next block's
+  // number when a time line follows. It is judged only then.
+  std::string_view last_line;
+  // The text the lines lie in, when the reader gives it (empty otherwise); the stretch of it
+  // searched last for a "|", and the first one found there (npos when none): a line within that
+  // stretch, from that "|" on, holds one when that one stands inside it, so that the lines of a
+  // text cost no search each.
+  std::string_view lines_in;
+  std::size_t bars_known_from = 0;
+  std::size_t bars_known_to = 0;
+  std::size_t next_bar = std::string_view::npos;
+  // A block number was read and no line after it yet but blank ones; the line it stood on (a
+  // view into the text the lines are read from, which outlives the read).
   bool number_waiting = false;
-  std::string number_line;
-  std::string held_line;
+  std::string_view number_line;
+  // A whole number of another form after a blank line, waiting for the line after it to tell
+  // whether it is the next block's number (a view, as `number_line`).
+  std::string_view held_line;
 };
 
 // A time code read from a time line with its milliseconds (timecode::TimeCodeMs of it): gives

@@ -293,6 +293,15 @@ bool IsBlockNumber(std::string_view line) {
   // Most lines asked are text: the first byte settles them.
   if (line.empty() || !(text::IsDigit(line.front()) || is_blank(line.front())))
     return false;
+  // Most numbers asked are digits alone, too few to pass 2147483647.
+  constexpr std::size_t kSureDigits = 9;
+  if (line.size() <= kSureDigits) {
+    std::size_t digits = 0;
+    while (digits < line.size() && text::IsDigit(line[digits]))
+      ++digits;
+    if (digits == line.size())
+      return true;
+  }
   while (!line.empty() && is_blank(line.back()))
     line.remove_suffix(1);
   while (!line.empty() && is_blank(line.front()))

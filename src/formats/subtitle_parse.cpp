@@ -26,6 +26,8 @@ class LineSource {
  public:
   explicit LineSource(std::string_view bytes) : bytes_(bytes), line_ends_(bytes, '\n') {}
   bool AtEnd() const { return next_ >= bytes_.size(); }
+  // The text the lines are cut from.
+  std::string_view Text() const { return bytes_; }
   std::string_view Next() {
     if (AtEnd())
       return {};
@@ -62,12 +64,14 @@ std::size_t CountLines(std::string_view bytes) {
 class ReadGauge {
  public:
   ReadGauge(const ReadProgress& progress, std::size_t line_count)
-      : progress_(progress), step_(static_cast<std::int64_t>(line_count / 100)) {}
+      : progress_(progress),
+        step_(static_cast<std::int64_t>(line_count / 100)),
+        moves_(step_ >= 1 && progress_) {}
 
   // One more line handled; `lines_per_count` lines stand behind each count.
   void Count(std::int64_t lines_per_count = 1) {
     ++counter_;
-    if (step_ < 1 || !progress_)
+    if (!moves_)
       return;
     // The position only grows: below `next_` it is still the one shown, and no division is
     // needed for the line.
@@ -86,6 +90,7 @@ class ReadGauge {
  private:
   const ReadProgress& progress_;
   std::int64_t step_;
+  bool moves_;  // a gauge is shown, and the file has lines enough to move it
   std::int64_t counter_ = 1;
   int shown_ = -1;             // no position is below 0
   std::int64_t next_for_ = 0;  // `next_` holds for this many lines per count
@@ -204,9 +209,10 @@ void ReadSubRip(ReadSession& session, std::string_view kind_line, bool from_time
                 LineSource& source, ReadGauge& gauge, LineSubstitutions& notes) {
   ReadResult& result = session.result;
   SubRipContext context;
+  context.lines_in = source.Text();
   if (!from_time_line) {
     context.number_waiting = true;
-    context.number_line.assign(kind_line);
+    context.number_line = kind_line;
   }
   bool number_missing = from_time_line;
   bool join_pending = session.input.join && !session.second_text;
@@ -307,7 +313,8 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   const char* const skipped_until = kind_line.data();
   // What decoding changed is listed by the row each line went to.
   LineSubstitutions notes(text, read.decoded.substitutions);
-  ReadGauge gauge(progress, CountLines(text));
+  // Without a gauge to move the lines need no count.
+  ReadGauge gauge(progress, progress ? CountLines(text) : 0);
   if ((read.encoding == TextEncoding::kUtf16 || read.encoding == TextEncoding::kUtf32) &&
       IsEditorKind(result.kind)) {
     AddUnicodeNotice(session);

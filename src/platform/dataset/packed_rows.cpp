@@ -36,20 +36,25 @@ void PackedRows::Add(std::span<const std::string_view> values) {
   const std::size_t count = longest_.size();
   if (values.size() != count)
     throw std::invalid_argument("A packed row needs one value per field");
+  // Read through locals: the bytes written below could be any of the members' values, which
+  // would then be read again after each byte.
+  const std::string_view* const value = values.data();
+  const std::size_t* const longest = longest_.data();
   std::size_t* const lengths = lengths_.data();
   std::size_t size = 0;
   for (std::size_t f = 0; f < count; ++f) {
-    lengths[f] = std::min(values[f].size(), longest_[f]);
+    lengths[f] = std::min(value[f].size(), longest[f]);
     size += Row::PackedSizeOf(lengths[f]);
   }
   char* const row = blocks_.Allot(size);
   char* at = row;
   for (std::size_t f = 0; f < count; ++f) {
-    at = base::PutLengthPrefix(at, lengths[f]);
+    const std::size_t length = lengths[f];
+    at = base::PutLengthPrefix(at, length);
     // Most fields of a row are empty: no copy for them.
-    if (lengths[f] > 0) {
-      CopyValue(at, values[f].data(), lengths[f]);
-      at += lengths[f];
+    if (length > 0) {
+      CopyValue(at, value[f].data(), length);
+      at += length;
     }
   }
   rows_.push_back(row);

@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace text {
 
@@ -31,13 +28,6 @@ struct PairLanes {
     for (std::size_t i = 0; i < N; ++i) {
       first[i] = _mm_set1_epi8(pairs[i].first);
       second[i] = _mm_set1_epi8(pairs[i].second);
-    }
-  }
-  // Lanes made ready before.
-  PairLanes(const char (*first_lanes)[16], const char (*second_lanes)[16]) {
-    for (std::size_t i = 0; i < N; ++i) {
-      first[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(first_lanes[i]));
-      second[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(second_lanes[i]));
     }
   }
   __m128i first[N];
@@ -137,45 +127,6 @@ std::size_t FirstPairPlace(std::string_view s, std::size_t from, std::size_t las
 
 }  // namespace
 
-void AnyPairSearch::Prepare(std::span<const BytePair> pairs) {
-  count_ = pairs.size();
-  for (std::size_t i = 0; i < count_; ++i) {
-    pairs_[i] = pairs[i];
-    std::memset(first_lanes_[i], pairs[i].first, 16);
-    std::memset(second_lanes_[i], pairs[i].second, 16);
-  }
-}
-
-std::size_t AnyPairSearch::Find(std::string_view s, std::size_t from) const {
-  if (s.size() < 2 || from > s.size() - 2)
-    return std::string_view::npos;
-  const std::size_t last = s.size() - 2;
-  const auto any = [](std::size_t) { return true; };
-  const auto find = [&](auto fixed) {
-#if defined(__SSE2__)
-    const auto ready = [this] {
-      return PairLanes<decltype(fixed)::extent>(first_lanes_, second_lanes_);
-    };
-#else
-    const auto ready = [] { return 0; };
-#endif
-    return FirstPairPlace(s, from, last, fixed, any, ready);
-  };
-  const std::span<const BytePair> pairs(pairs_, count_);
-  switch (count_) {
-    case 1:
-      return find(pairs.first<1>());
-    case 2:
-      return find(pairs.first<2>());
-    case 3:
-      return find(pairs.first<3>());
-    case 4:
-      return find(pairs.first<4>());
-    default:
-      return std::string_view::npos;
-  }
-}
-
 std::uint64_t ByteFinder::PlacesFrom(std::size_t window) const {
   const char* const at = s_.data() + window;
   const std::size_t size = std::min(s_.size() - window, kWindow);
@@ -199,19 +150,35 @@ std::size_t CountByte(std::string_view s, char byte) {
   std::size_t count = 0;
   std::size_t at = 0;
 #if defined(__SSE2__)
-  // Each lane counts in a byte of its own: at most 255 blocks before the counts are added up.
+  // Each lane counts in a byte of its own, summed before it could pass 255.
   const __m128i lanes = _mm_set1_epi8(byte);
-  while (s.size() - at >= 16) {
-    const std::size_t blocks = std::min<std::size_t>((s.size() - at) / 16, 255);
-    __m128i counts = _mm_setzero_si128();
-    for (std::size_t i = 0; i < blocks; ++i, at += 16)
-      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(Load16(begin + at), lanes));
+  const auto matches_at = [&](std::size_t block) {
+    return _mm_cmpeq_epi8(Load16(begin + block), lanes);  // -1 in each lane that matches
+  };
+  const auto sum = [](__m128i counts) {
     // The sixteen counts summed in two halves.
     std::uint64_t halves[2];
     const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
     std::memcpy(halves, &sums, sizeof halves);
-    count += halves[0] + halves[1];
+    return halves[0] + halves[1];
+  };
+  // Four blocks a step, their matches added up first: a lane counts at most 4 a step.
+  constexpr std::size_t kMostSteps = 63;
+  while (s.size() - at >= 64) {
+    const std::size_t steps = std::min<std::size_t>((s.size() - at) / 64, kMostSteps);
+    __m128i counts = _mm_setzero_si128();
+    for (std::size_t i = 0; i < steps; ++i, at += 64) {
+      const __m128i four = _mm_add_epi8(_mm_add_epi8(matches_at(at), matches_at(at + 16)),
+                                        _mm_add_epi8(matches_at(at + 32), matches_at(at + 48)));
+      counts = _mm_sub_epi8(counts, four);
+    }
+    count += sum(counts);
   }
+  // The (at most three) blocks left.
+  __m128i counts = _mm_setzero_si128();
+  for (; s.size() - at >= 16; at += 16)
+    counts = _mm_sub_epi8(counts, matches_at(at));
+  count += sum(counts);
 #endif
   for (; at < s.size(); ++at)
     count += begin[at] == byte ? 1 : 0;
@@ -239,40 +206,36 @@ std::size_t FindPattern(std::string_view s, std::string_view pattern, std::size_
                         [&] { return Lanes(pair); });
 }
 
-std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const BytePair> pairs) {
-  if (s.size() < 2 || from > s.size() - 2)
-    return std::string_view::npos;
-  const std::size_t last = s.size() - 2;
-  const auto any = [](std::size_t) { return true; };
-  const auto find = [&](auto fixed) {
-    return FirstPairPlace(s, from, last, fixed, any, [fixed] { return Lanes(fixed); });
-  };
-  switch (pairs.size()) {
-    case 1:
-      return find(pairs.first<1>());
-    case 2:
-      return find(pairs.first<2>());
-    case 3:
-      return find(pairs.first<3>());
-    case 4:
-      return find(pairs.first<4>());
-    default:
-      return FirstPairPlace(s, from, last, pairs, any, [] { return 0; });
-  }
-}
-
 std::size_t FindCrWithoutLf(std::string_view s, std::size_t from) {
   const char* const begin = s.data();
   std::size_t at = from;
 #if defined(__SSE2__)
-  // Sixteen places a block, each with the byte after it.
+  // Sixteen places a block, each with the byte after it; four blocks are looked at a step, and
+  // the block that holds the place is sought only in the step that found one.
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
+  const auto lone_at = [&](std::size_t block) {
+    return _mm_andnot_si128(_mm_cmpeq_epi8(Load16(begin + block + 1), lf),
+                            _mm_cmpeq_epi8(Load16(begin + block), cr));
+  };
+  const auto first_in_block = [&](std::size_t block) {
+    const auto places = static_cast<unsigned>(_mm_movemask_epi8(lone_at(block)));
+    return places != 0 ? block + static_cast<std::size_t>(__builtin_ctz(places))
+                       : std::string_view::npos;
+  };
+  for (; at + 65 <= s.size(); at += 64) {
+    const __m128i any = _mm_or_si128(_mm_or_si128(lone_at(at), lone_at(at + 16)),
+                                     _mm_or_si128(lone_at(at + 32), lone_at(at + 48)));
+    if (_mm_movemask_epi8(any) == 0)
+      continue;
+    for (std::size_t block = at;; block += 16) {
+      if (const std::size_t found = first_in_block(block); found != std::string_view::npos)
+        return found;
+    }
+  }
   for (; at + 17 <= s.size(); at += 16) {
-    const __m128i lone = _mm_andnot_si128(_mm_cmpeq_epi8(Load16(begin + at + 1), lf),
-                                          _mm_cmpeq_epi8(Load16(begin + at), cr));
-    if (const auto places = static_cast<unsigned>(_mm_movemask_epi8(lone)); places != 0)
-      return at + static_cast<std::size_t>(__builtin_ctz(places));
+    if (const std::size_t found = first_in_block(at); found != std::string_view::npos)
+      return found;
   }
 #endif
   for (; at < s.size(); ++at) {

@@ -6,8 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace text {
 
@@ -15,27 +18,6 @@ namespace text {
 struct BytePair {
   char first;
   char second;
-};
-
-// FindAnyPair for up to four pairs made ready once, for a search run over many texts (the
-// pairs' bytes are spread over sixteen lanes once, not at every search).
-class AnyPairSearch {
- public:
-  static constexpr std::size_t kMostPairs = 4;
-
-  template <std::size_t N>
-  requires(N <= kMostPairs) explicit AnyPairSearch(const BytePair (&pairs)[N]) { Prepare(pairs); }
-  // The same as FindAnyPair(s, from, pairs).
-  std::size_t Find(std::string_view s, std::size_t from) const;
-
- private:
-  void Prepare(std::span<const BytePair> pairs);
-
-  BytePair pairs_[kMostPairs] = {};
-  std::size_t count_ = 0;
-  // Each pair's first and second byte in all sixteen lanes.
-  alignas(16) char first_lanes_[kMostPairs][16] = {};
-  alignas(16) char second_lanes_[kMostPairs][16] = {};
 };
 
 // The places of one byte in a text, one after another from its start: each the same as
@@ -76,13 +58,69 @@ std::size_t CountByte(std::string_view s, char byte);
 // two bytes.
 std::size_t FindPattern(std::string_view s, std::string_view pattern, std::size_t from);
 
-// The first place at or after `from` where one of `pairs` stands in `s`; npos when none does.
-// The same as the least of s.find(pair, from) over the pairs.
-std::size_t FindAnyPair(std::string_view s, std::size_t from, std::span<const BytePair> pairs);
+// The first place at or after `from` where one of the pairs `kPairs` stands in `s`; npos when
+// none does. The same as the least of s.find(pair, from) over the pairs. The pairs are fixed
+// where the search is written, so that each byte sought is spread over the sixteen lanes once
+// and a byte that several pairs share is compared once.
+template <BytePair... kPairs>
+std::size_t FindAnyPair(std::string_view s, std::size_t from);
 
 // The first CR at or after `from` that no LF follows (a line end of an old Mac file, or a CR
 // inside a line); npos when there is none. The same as the first place i with s[i] == '\r' and
 // s.substr(i + 1, 1) != "\n".
 std::size_t FindCrWithoutLf(std::string_view s, std::size_t from);
+
+// ---- Implementation of the searches written in place --------------------------------------
+
+namespace byte_search_detail {
+
+#if defined(__SSE2__)
+// The places among the sixteen from `at` where one of the pairs begins, a bit each from the
+// lowest. The seventeen bytes from `at` are read.
+template <BytePair... kPairs>
+unsigned PairsAt(const char* at) {
+  __m128i here;
+  __m128i next;
+  __builtin_memcpy(&here, at, sizeof here);
+  __builtin_memcpy(&next, at + 1, sizeof next);
+  const __m128i found = (_mm_setzero_si128() | ... |
+                         (_mm_cmpeq_epi8(here, _mm_set1_epi8(kPairs.first)) &
+                          _mm_cmpeq_epi8(next, _mm_set1_epi8(kPairs.second))));
+  return static_cast<unsigned>(_mm_movemask_epi8(found));
+}
+#endif
+
+}  // namespace byte_search_detail
+
+template <BytePair... kPairs>
+std::size_t FindAnyPair(std::string_view s, std::size_t from) {
+  if (s.size() < 2 || from > s.size() - 2)
+    return std::string_view::npos;
+  const char* const begin = s.data();
+  const std::size_t last = s.size() - 2;  // the last place a pair can begin
+  std::size_t at = from;
+#if defined(__SSE2__)
+  // Sixteen places a block; the places the blocks leave at the end are looked at in the last
+  // sixteen places, less those the blocks looked at already (or those before `from`).
+  if (last >= 15) {
+    for (; at + 15 <= last; at += 16) {
+      if (const unsigned places = byte_search_detail::PairsAt<kPairs...>(begin + at))
+        return at + static_cast<std::size_t>(__builtin_ctz(places));
+    }
+    if (at > last)
+      return std::string_view::npos;
+    const std::size_t block = last - 15;
+    const unsigned places =
+        byte_search_detail::PairsAt<kPairs...>(begin + block) & (~0u << (at - block));
+    return places != 0 ? block + static_cast<std::size_t>(__builtin_ctz(places))
+                       : std::string_view::npos;
+  }
+#endif
+  for (; at <= last; ++at) {
+    if ((false || ... || (begin[at] == kPairs.first && begin[at + 1] == kPairs.second)))
+      return at;
+  }
+  return std::string_view::npos;
+}
 
 }  // namespace text

@@ -1,8 +1,7 @@
-// The block searches give what their plain counterparts give (FindAnyPair also with its pairs
-// made ready once): a sought pattern or pair at every place of texts of every length from 0 to
-// 40 (the block edges at 16 and 32 and the last, shorter block), searched from every place, with
-// bytes from 0x80 up in the text and in what is sought, and over a few hundred seeded random
-// texts.
+// The block searches give what their plain counterparts give: a sought pattern or pair at every
+// place of texts of every length from 0 to 40 (the block edges at 16 and 32 and the last, shorter
+// block), searched from every place, with bytes from 0x80 up in the text and in what is sought, and
+// over a few hundred seeded random texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,34 +37,16 @@ void ExpectPatternFromEveryPlace(const std::string& s, const std::string& patter
   }
 }
 
-// The search made ready for N pairs, from every place of `s`, against the plain one.
-template <std::size_t N>
-void ExpectReadySearchFromEveryPlace(const std::string& s, std::span<const BytePair> pairs) {
-  BytePair fixed[N];
-  std::copy_n(pairs.begin(), N, fixed);
-  const text::AnyPairSearch search(fixed);
-  for (std::size_t from = 0; from <= s.size() + 1; ++from) {
-    ASSERT_EQ(search.Find(s, from), PlainFindAnyPair(s, from, pairs))
-        << "'" << s << "' (" << s.size() << ") from " << from << ", made ready";
-  }
-}
+// A search for pairs fixed where it is written, with the same pairs at run time for the plain one.
+struct PairSet {
+  std::vector<BytePair> pairs;
+  std::size_t (*find)(std::string_view, std::size_t);
+};
 
-void ExpectPairsFromEveryPlace(const std::string& s, std::span<const BytePair> pairs) {
+void ExpectPairsFromEveryPlace(const std::string& s, const PairSet& set) {
   for (std::size_t from = 0; from <= s.size() + 1; ++from) {
-    ASSERT_EQ(text::FindAnyPair(s, from, pairs), PlainFindAnyPair(s, from, pairs))
+    ASSERT_EQ(set.find(s, from), PlainFindAnyPair(s, from, set.pairs))
         << "'" << s << "' (" << s.size() << ") from " << from;
-  }
-  switch (pairs.size()) {
-    case 1:
-      return ExpectReadySearchFromEveryPlace<1>(s, pairs);
-    case 2:
-      return ExpectReadySearchFromEveryPlace<2>(s, pairs);
-    case 3:
-      return ExpectReadySearchFromEveryPlace<3>(s, pairs);
-    case 4:
-      return ExpectReadySearchFromEveryPlace<4>(s, pairs);
-    default:
-      return;
   }
 }
 
@@ -117,32 +98,39 @@ TEST(ByteSearch, FindPatternOfNothing) {
 }
 
 // The pair sets the program looks for (the blanks a trim drops), accented pairs, one pair, none,
-// and more pairs than a block is compared with at once.
-const std::vector<std::vector<BytePair>> kPairSets = {
-    {{' ', ' '}, {' ', ','}, {' ', '|'}, {'|', ' '}},
-    {{'\xf5', '\x80'}, {'\xff', '\xfb'}},
-    {{'a', 'a'}},
-    {},
-    {{'a', 'b'}, {'c', 'd'}, {'e', 'f'}, {'g', 'h'}, {'i', '\xe1'}},
+// pairs that share their bytes, and more pairs than the trim's.
+const std::vector<PairSet> kPairSets = {
+    {{{' ', ' '}, {' ', ','}, {' ', '|'}, {'|', ' '}},
+     text::FindAnyPair<BytePair{' ', ' '}, BytePair{' ', ','}, BytePair{' ', '|'},
+                       BytePair{'|', ' '}>},
+    {{{'\xf5', '\x80'}, {'\xff', '\xfb'}},
+     text::FindAnyPair<BytePair{'\xf5', '\x80'}, BytePair{'\xff', '\xfb'}>},
+    {{{'a', 'a'}}, text::FindAnyPair<BytePair{'a', 'a'}>},
+    {{}, text::FindAnyPair<>},
+    {{{'a', 'b'}, {'b', 'a'}}, text::FindAnyPair<BytePair{'a', 'b'}, BytePair{'b', 'a'}>},
+    {{{'a', 'b'}, {'c', 'd'}, {'e', 'f'}, {'g', 'h'}, {'i', '\xe1'}},
+     text::FindAnyPair<BytePair{'a', 'b'}, BytePair{'c', 'd'}, BytePair{'e', 'f'},
+                       BytePair{'g', 'h'}, BytePair{'i', '\xe1'}>},
 };
 
 TEST(ByteSearch, FindAnyPairAtEveryPlaceOfEveryLength) {
-  for (const std::vector<BytePair>& pairs : kPairSets) {
+  for (const PairSet& set : kPairSets) {
+    const std::vector<BytePair>& pairs = set.pairs;
     for (const char filler : kFillers) {
       for (std::size_t length = 0; length <= kLongest; ++length) {
         const std::string empty(length, filler);
-        ExpectPairsFromEveryPlace(empty, pairs);
+        ExpectPairsFromEveryPlace(empty, set);
         for (std::size_t i = 0; i < pairs.size(); ++i) {
           const std::string pair{pairs[i].first, pairs[i].second};
           for (std::size_t at = 0; at + 2 <= length; ++at) {
             std::string s = empty;
             s.replace(at, 2, pair);
-            ExpectPairsFromEveryPlace(s, pairs);
+            ExpectPairsFromEveryPlace(s, set);
             // Another pair of the set (or the same) nearer the end.
             const BytePair& other = pairs[(i + 1) % pairs.size()];
             if (at + 4 <= length) {
               s.replace(length - 2, 2, std::string{other.first, other.second});
-              ExpectPairsFromEveryPlace(s, pairs);
+              ExpectPairsFromEveryPlace(s, set);
             }
           }
         }
@@ -187,13 +175,18 @@ TEST(ByteSearch, ByteFinderGivesEveryPlace) {
   }
 }
 
-// Counts over texts of every length around the sixteen-byte blocks and around 255 blocks (where
-// the counts of each lane are added up), the byte everywhere, nowhere, or in every third place.
+// Counts over texts of every length around the sixteen-byte blocks, the steps of four blocks and
+// the points where the counts of each lane are added up, the byte everywhere, nowhere, or in
+// every third place.
 TEST(ByteSearch, CountByteAsStdCount) {
   std::vector<std::size_t> lengths;
   for (std::size_t length = 0; length <= kLongest; ++length)
     lengths.push_back(length);
   for (const std::size_t length : {255 * 16 - 1, 255 * 16, 255 * 16 + 17, 3 * 255 * 16 + 5})
+    lengths.push_back(length);
+  // Around the steps of four blocks, and around 63 steps (where the counts are added up).
+  for (const std::size_t length : {63, 64, 65, 79, 80, 127, 128, 129, 63 * 64 - 1, 63 * 64,
+                                   63 * 64 + 1, 63 * 64 + 16, 63 * 64 + 48, 2 * 63 * 64 + 63})
     lengths.push_back(length);
   for (const std::size_t length : lengths) {
     for (const char filler : kFillers) {
@@ -227,10 +220,12 @@ TEST(ByteSearch, SeededRandomTexts) {
     std::string pattern(1 + round % 4, ' ');
     for (char& c : pattern)
       c = alphabet[letter(random)];
-    const std::vector<BytePair> pairs = {{pattern[0], alphabet[letter(random)]},
-                                         {alphabet[letter(random)], alphabet[letter(random)]}};
     ExpectPatternFromEveryPlace(s, pattern);
-    ExpectPairsFromEveryPlace(s, pairs);
+    for (const PairSet& set : kPairSets)
+      ExpectPairsFromEveryPlace(s, set);
+    ExpectPairsFromEveryPlace(s, {{{'|', ','}, {'a', '\xf5'}, {'\x80', '\xff'}, {'b', 'b'}},
+                                  text::FindAnyPair<BytePair{'|', ','}, BytePair{'a', '\xf5'},
+                                                    BytePair{'\x80', '\xff'}, BytePair{'b', 'b'}>});
     ExpectFinderPlaces(s, pattern[0]);
     EXPECT_EQ(text::CountByte(s, pattern[0]),
               static_cast<std::size_t>(std::count(s.begin(), s.end(), pattern[0])));
@@ -250,10 +245,15 @@ std::size_t PlainFindCrWithoutLf(std::string_view s, std::size_t from) {
 }
 
 // Texts of CR LF line ends (the common file) with a CR alone, or one before CR LF, at every place,
-// searched from every place.
+// searched from every place; of every length to 40, and around the steps of four blocks.
 TEST(ByteSearch, FindCrWithoutLfAtEveryPlaceOfEveryLength) {
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 0; length <= kLongest; ++length)
+    lengths.push_back(length);
+  for (const std::size_t length : {63, 64, 65, 66, 80, 81, 128, 129, 130, 145})
+    lengths.push_back(length);
   for (const std::string lone : {"\r", "\r\r\n", "\r\xe9"}) {
-    for (std::size_t length = 0; length <= kLongest; ++length) {
+    for (const std::size_t length : lengths) {
       std::string line_ends;
       while (line_ends.size() < length)
         line_ends += line_ends.size() % 5 == 3 ? "\r\n" : "a";
