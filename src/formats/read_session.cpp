@@ -311,7 +311,8 @@ std::string_view WrittenStart(std::string_view line) {
 
 // A time line whose start or end holds no time code: the row keeps "00:00:00,000" there, and the
 // line is listed as the file holds it.
-void NoteUnreadTimes(ReadSession& session, std::string_view line, bool start_unread) {
+[[gnu::cold, gnu::noinline]] void NoteUnreadTimes(ReadSession& session, std::string_view line,
+                                                  bool start_unread) {
   UnreadTimes& unread = session.unread_times;
   unread.row = session.CurrentRow();
   unread.line.assign(line);
@@ -636,18 +637,25 @@ void TakeHeldNumber(ReadSession& session, std::string_view next_line, SubRipCont
     TakeTextAfterBlank(session, context.held_line, context);
 }
 
+// A whole number held after a blank line is told by the line after it, which is then handled in
+// the state that gives. Rare: kept out of the line loop.
+[[gnu::cold, gnu::noinline]] void ProcessLineAfterHeldNumber(ReadSession& session,
+                                                             std::string_view line,
+                                                             SubRipContext& context) {
+  TakeHeldNumber(session, line, context);
+  ProcessSubRipLine(session, line, context);
+}
+
 }  // namespace
 
 void ProcessSubRipLine(ReadSession& session, std::string_view line, SubRipContext& context) {
-  // A whole number held after a blank line is told by this line, which is then handled in the
-  // state that gives.
-  if (context.state == '5') [[unlikely]]
-    TakeHeldNumber(session, line, context);
   // The handlers stand apart: each line costs only the work of its own state.
   const char state = context.state;
   if (line.empty()) {
     if (state == '2')
       context.empty_after_time_line = true;
+    else if (state == '5')
+      return ProcessLineAfterHeldNumber(session, line, context);
     context.state = '4';
     if (state == '3')
       TrimGatheredText(context);
@@ -660,8 +668,10 @@ void ProcessSubRipLine(ReadSession& session, std::string_view line, SubRipContex
       return HandleFirstTextLine(session, line, context);
     case '3':
       return HandleFurtherTextLine(session, line, context);
-    default:
+    case '4':
       return HandleLineAfterBlank(session, line, context);
+    default:
+      return ProcessLineAfterHeldNumber(session, line, context);
   }
 }
 
