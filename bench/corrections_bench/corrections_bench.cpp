@@ -23,6 +23,7 @@
 #include "shell/hibaki.h"
 #include "shell/program.h"
 #include "shell/state.h"
+#include "support/generated_files.h"
 #include "timecode/time_base.h"
 #include "timecode/timecode.h"
 
@@ -151,20 +152,6 @@ void AggressiveBreakingCommand(benchmark::State& state) {
 // the formatting adds over the process after the read, per row; `of_file` the peak against the
 // file's size.
 
-std::string SpacedRows(int rows) {
-  std::string file;
-  file.reserve(static_cast<std::size_t>(rows) * 80);
-  for (int i = 0; i < rows; ++i) {
-    const int64_t start = int64_t{i} * 3000;
-    file += text::IntToStr(i + 1) + "\r\n";
-    file += timecode::MsToTimeCode(start) + " --> " + timecode::MsToTimeCode(start + 2500) + "\r\n";
-    file +=
-        (i % 500 == 499 ? " Első sor, ő és ű " : "Első sor, ő és ű ") + text::IntToStr(i) + "\r\n";
-    file += "Második sor: árvíztűrő\r\n\r\n";
-  }
-  return file;
-}
-
 std::string OverlappingRows(int rows) {
   std::string file;
   file.reserve(static_cast<std::size_t>(rows) * 60);
@@ -175,20 +162,6 @@ std::string OverlappingRows(int rows) {
     file += "Sor " + text::IntToStr(i) + "\r\n\r\n";
   }
   return file;
-}
-
-long StatusKb(std::string_view key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with(key)) {
-      std::istringstream value(line.substr(key.size()));
-      long kb = 0;
-      value >> kb;
-      return kb;
-    }
-  }
-  return 0;
 }
 
 void FullFormattingMemory(benchmark::State& state, std::string (*make)(int)) {
@@ -220,12 +193,12 @@ void FullFormattingMemory(benchmark::State& state, std::string (*make)(int)) {
     subtitle.program.Hibaki->ClearLines();
     ::malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
-    const long loaded_kb = StatusKb("VmRSS:");
+    const long loaded_kb = bench::ProcessStatusKb("VmRSS:");
     state.ResumeTiming();
     editor.FeliratTeljesClick();
     state.PauseTiming();
     loaded_mb = static_cast<double>(loaded_kb) / 1024.0;
-    peak_mb = static_cast<double>(StatusKb("VmHWM:")) / 1024.0;
+    peak_mb = static_cast<double>(bench::ProcessStatusKb("VmHWM:")) / 1024.0;
     state.ResumeTiming();
   }
   const double file_mb = static_cast<double>(file_bytes) / (1 << 20);
@@ -238,7 +211,7 @@ void FullFormattingMemory(benchmark::State& state, std::string (*make)(int)) {
 }
 
 void FullFormattingMemorySpacedRows(benchmark::State& state) {
-  FullFormattingMemory(state, SpacedRows);
+  FullFormattingMemory(state, bench::SpacedSubRipFile);
 }
 void FullFormattingMemoryOverlappingRows(benchmark::State& state) {
   FullFormattingMemory(state, OverlappingRows);

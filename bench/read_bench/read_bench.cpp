@@ -27,24 +27,10 @@
 #include "platform/ui/headless/driver.h"
 #include "shell/hibaki.h"
 #include "shell/program.h"
+#include "support/generated_files.h"
 #include "timecode/timecode.h"
 
 namespace {
-
-std::string SubRipFile(int rows) {
-  std::string file;
-  file.reserve(static_cast<std::size_t>(rows) * 80);
-  for (int i = 0; i < rows; ++i) {
-    const int64_t start = int64_t{i} * 3000;
-    file += text::IntToStr(i + 1) + "\r\n";
-    file += timecode::MsToTimeCode(start) + " --> " + timecode::MsToTimeCode(start + 2500) + "\r\n";
-    // Every 500th row has a blank before its first line: a repair with its entry.
-    file +=
-        (i % 500 == 499 ? " Első sor, ő és ű " : "Első sor, ő és ű ") + text::IntToStr(i) + "\r\n";
-    file += "Második sor: árvíztűrő\r\n\r\n";
-  }
-  return file;
-}
 
 std::string FrameFile(int rows) {
   std::string file;
@@ -150,7 +136,7 @@ void ReadFile(benchmark::State& state, std::string (*make)(int), const char* nam
 // The parse alone: bytes in, rows out, no window and no table.
 void BM_ParseSubRip(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
-  const std::string bytes = SubRipFile(rows);
+  const std::string bytes = bench::SpacedSubRipFile(rows);
   formats::ReadInput input;
   input.start_width = 12;
   input.end_width = 12;
@@ -168,7 +154,7 @@ void BM_ParseSubRip(benchmark::State& state) {
 }
 
 void BM_ReadSubRip(benchmark::State& state) {
-  ReadFile(state, SubRipFile, ".srt", 0);
+  ReadFile(state, bench::SpacedSubRipFile, ".srt", 0);
 }
 void BM_ReadFrameBased(benchmark::State& state) {
   ReadFile(state, FrameFile, ".sub", 0);
@@ -218,20 +204,6 @@ std::string TinyOverlappingRows(int rows) {
   return file;
 }
 
-long StatusKb(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(key, 0) == 0) {
-      std::istringstream value(line.substr(std::string_view(key).size()));
-      long kb = 0;
-      value >> kb;
-      return kb;
-    }
-  }
-  return 0;
-}
-
 void ReadMemory(benchmark::State& state, std::string (*make)(int), const char* name) {
   const int rows = static_cast<int>(state.range(0));
   const std::string bytes = make(rows);
@@ -251,12 +223,12 @@ void ReadMemory(benchmark::State& state, std::string (*make)(int), const char* n
     program.Hibaki->ClearLines();
     ::malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
-    const long base_kb = StatusKb("VmRSS:");
+    const long base_kb = bench::ProcessStatusKb("VmRSS:");
     state.ResumeTiming();
     benchmark::DoNotOptimize(files::ReadIntoEditor(program, path));
     state.PauseTiming();
-    added_mb = static_cast<double>(StatusKb("VmHWM:") - base_kb) / 1024.0;
-    kept_mb = static_cast<double>(StatusKb("VmRSS:") - base_kb) / 1024.0;
+    added_mb = static_cast<double>(bench::ProcessStatusKb("VmHWM:") - base_kb) / 1024.0;
+    kept_mb = static_cast<double>(bench::ProcessStatusKb("VmRSS:") - base_kb) / 1024.0;
     if (editor.cds.RecordCount() != rows)
       state.SkipWithError("rows missing");
     state.ResumeTiming();
@@ -285,19 +257,20 @@ void BM_MemoryTinyOverlappingRows(benchmark::State& state) {
 // What telling a file's kind adds to the process at its peak, as the join does for each part
 // and the open window for a second text before the read: a SubRip file in UTF-8.
 void BM_MemoryKindOfFile(benchmark::State& state) {
-  const std::string bytes = text::Cp1250ToUtf8(SubRipFile(static_cast<int>(state.range(0))));
+  const std::string bytes =
+      text::Cp1250ToUtf8(bench::SpacedSubRipFile(static_cast<int>(state.range(0))));
   const std::filesystem::path path = WriteTemp(".srt", bytes);
   double added_mb = 0;
   for (auto _ : state) {
     state.PauseTiming();
     ::malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
-    const long base_kb = StatusKb("VmRSS:");
+    const long base_kb = bench::ProcessStatusKb("VmRSS:");
     state.ResumeTiming();
     if (files::DetectFileKind(path) != "2")
       state.SkipWithError("kind not found");
     state.PauseTiming();
-    added_mb = static_cast<double>(StatusKb("VmHWM:") - base_kb) / 1024.0;
+    added_mb = static_cast<double>(bench::ProcessStatusKb("VmHWM:") - base_kb) / 1024.0;
     state.ResumeTiming();
   }
   state.counters["file_MB"] = static_cast<double>(bytes.size()) / (1 << 20);
