@@ -134,8 +134,11 @@ bool IsHighByte(char c) {
 
 // Whether a byte leads the UTF-8 sequence of a character from U+0080 to U+017F (Latin-1 and
 // Latin Extended-A, where Windows-1250 has most of its letters).
+constexpr unsigned char kFirstLatinLetterLead = 0xC2;
+constexpr unsigned char kLastLatinLetterLead = 0xC5;
+
 bool IsLatinLetterLead(unsigned char byte) {
-  return byte >= 0xC2 && byte <= 0xC5;
+  return byte >= kFirstLatinLetterLead && byte <= kLastLatinLetterLead;
 }
 
 #if defined(__x86_64__)
@@ -206,13 +209,30 @@ std::string_view LineAround(std::string_view bytes, std::size_t at) {
   return bytes.substr(begin, end - begin);
 }
 
-// Whether the bytes hold a line (up to a CR or an LF) that is well-formed UTF-8 and writes in
-// UTF-8 a letter of Windows-1250 from Latin-1 or Latin Extended-A (á, ő, š, ...): the sign of
-// UTF-8 text. Windows-1250 text may hold a well-formed sequence by chance (a capital letter before
-// a quotation mark), but practically never one of such a letter.
-bool HoldsUtf8Letters(std::string_view bytes) {
-  for (std::size_t at = FindLatinLetterLead(bytes, 0); at != std::string_view::npos;
-       at = FindLatinLetterLead(bytes, at + 1)) {
+// What a look for UTF-8 letters found in bytes: whether they hold a line (up to a CR or an LF)
+// that is well-formed UTF-8 and writes in UTF-8 a letter of Windows-1250 from Latin-1 or Latin
+// Extended-A (á, ő, š, ...), the sign of UTF-8 text; and, when they do not, the first CR in them
+// that no LF follows (npos for none), found on the way, so that the line ends are decided without
+// another pass over the bytes. Windows-1250 text may hold a well-formed sequence by chance (a
+// capital letter before a quotation mark), but practically never one of such a letter.
+struct Utf8LetterLook {
+  bool letters = false;
+  std::size_t first_lone_cr = std::string_view::npos;
+};
+
+Utf8LetterLook LookForUtf8Letters(std::string_view bytes) {
+  Utf8LetterLook look;
+  // Until the first CR alone both are sought in one pass; after it, the letters alone.
+  const auto next = [&](std::size_t from) {
+    if (look.first_lone_cr != std::string_view::npos)
+      return FindLatinLetterLead(bytes, from);
+    return text::FindCrWithoutLfOrByteIn(bytes, from, kFirstLatinLetterLead, kLastLatinLetterLead);
+  };
+  for (std::size_t at = next(0); at != std::string_view::npos; at = next(at + 1)) {
+    if (bytes[at] == '\r') {
+      look.first_lone_cr = at;
+      continue;
+    }
     const std::optional<text::Utf8Sequence> sequence = text::Utf8SequenceAt(bytes, at);
     constexpr char32_t kFirstLetter = 0xA0;  // below it, control characters
     if (!sequence || sequence->code_point < kFirstLetter ||
@@ -220,12 +240,14 @@ bool HoldsUtf8Letters(std::string_view bytes) {
       continue;
     }
     const std::string_view line = LineAround(bytes, at);
-    if (text::IsWellFormedUtf8(line))
-      return true;
-    // The rest of that line is no UTF-8 either.
-    at = static_cast<std::size_t>(line.data() - bytes.data()) + line.size();
+    if (text::IsWellFormedUtf8(line)) {
+      look.letters = true;
+      return look;
+    }
+    // The rest of that line is no UTF-8 either; the CR or LF that ends it is looked at next.
+    at = static_cast<std::size_t>(line.data() - bytes.data()) + line.size() - 1;
   }
-  return false;
+  return look;
 }
 
 // UTF-8 text without its byte-order marks (also those inside, where files were put together).
@@ -340,26 +362,40 @@ text::DecodedText DecodeUtf8Text(std::string_view bytes) {
   return decoder.Take();
 }
 
-std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes) {
+namespace {
+
+// DecodeIfUtf8Text, with what it found of the line ends on its way: for bytes it leaves as they
+// are and looked at whole, the first CR that no LF follows (npos for none).
+struct Utf8Read {
+  std::optional<text::DecodedText> decoded;
+  std::optional<std::size_t> first_lone_cr;
+};
+
+Utf8Read ReadIfUtf8Text(std::string_view bytes) {
   const std::string_view without_bom = StripUtf8Bom(bytes);
   if (without_bom.size() < bytes.size())
-    return DecodeUtf8Text(without_bom);
+    return {DecodeUtf8Text(without_bom), std::nullopt};
   // Plain ASCII is read as it is; the bytes before the first other byte are looked at no more.
   const auto first_high = std::find_if(bytes.begin(), bytes.end(), IsHighByte);
   if (first_high == bytes.end())
-    return std::nullopt;
-  const std::string_view from_high =
-      bytes.substr(static_cast<std::size_t>(first_high - bytes.begin()));
+    return {};
+  const auto high_at = static_cast<std::size_t>(first_high - bytes.begin());
+  const std::string_view from_high = bytes.substr(high_at);
   if (text::IsWellFormedUtf8(from_high))
-    return DecodeUtf8Text(bytes);
-  if (HoldsUtf8Letters(from_high))
-    return DecodeUtf8AndWindows1250Lines(bytes);
-  return std::nullopt;
+    return {DecodeUtf8Text(bytes), std::nullopt};
+  const Utf8LetterLook look = LookForUtf8Letters(from_high);
+  if (look.letters)
+    return {DecodeUtf8AndWindows1250Lines(bytes), std::nullopt};
+  // A CR that ends the ASCII before the first other byte has no LF after it either.
+  std::size_t first_lone_cr = text::FindCrWithoutLf(bytes.substr(0, high_at), 0);
+  if (first_lone_cr == std::string_view::npos && look.first_lone_cr != std::string_view::npos)
+    first_lone_cr = high_at + look.first_lone_cr;
+  return {std::nullopt, first_lone_cr};
 }
 
-void EndLinesForReading(text::DecodedText& decoded) {
+// EndLinesForReading of a text whose first CR that no LF follows is at `first` (npos: none).
+void EndLinesFrom(text::DecodedText& decoded, std::size_t first) {
   std::string& s = decoded.text;
-  const std::size_t first = text::FindCrWithoutLf(s, 0);
   if (first == std::string::npos)
     return;
   // A CR alone, not one of CR CR LF.
@@ -389,18 +425,32 @@ void EndLinesForReading(text::DecodedText& decoded) {
   s.resize(out);
 }
 
+}  // namespace
+
+std::optional<text::DecodedText> DecodeIfUtf8Text(std::string_view bytes) {
+  return ReadIfUtf8Text(bytes).decoded;
+}
+
+void EndLinesForReading(text::DecodedText& decoded) {
+  EndLinesFrom(decoded, text::FindCrWithoutLf(decoded.text, 0));
+}
+
 SubtitleText DecodeSubtitleBytes(std::string bytes) {
   SubtitleText read;
+  std::optional<std::size_t> first_lone_cr;
   if (const std::optional<WideMark> mark = WideMarkOf(bytes)) {
     read.encoding = mark->encoding;
     read.decoded = DecodeWide(std::string_view(bytes).substr(mark->size), *mark);
-  } else if (std::optional<text::DecodedText> utf8 = DecodeIfUtf8Text(bytes)) {
+  } else if (Utf8Read utf8 = ReadIfUtf8Text(bytes); utf8.decoded) {
     read.encoding = TextEncoding::kUtf8;
-    read.decoded = std::move(*utf8);
+    read.decoded = std::move(*utf8.decoded);
   } else {
+    first_lone_cr = utf8.first_lone_cr;
     read.decoded.text = std::move(bytes);
   }
-  EndLinesForReading(read.decoded);
+  // The text left as the file held it was looked at whole for its line ends on the way.
+  EndLinesFrom(read.decoded,
+               first_lone_cr ? *first_lone_cr : text::FindCrWithoutLf(read.decoded.text, 0));
   return read;
 }
 

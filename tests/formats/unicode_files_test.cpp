@@ -102,6 +102,18 @@ TEST(UnicodeFiles, ByteFormsAreDecodedBeforeTheirLines) {
       {"old Mac file in UTF-16BE", Utf16(U"1\r\u0150\r", true), "1\n\xD5\n", kUtf16},
       {"CR inside a line of a file with LF", "{1}{2}a\rb\n", "{1}{2}a|b\n", kWindows1250},
       {"CR inside a line that ends the file", "{1}{2}a\rb", "{1}{2}a\nb", kWindows1250},
+      // Windows-1250 letters: the CR alone is found on the way to the letters, before the first
+      // of them, right before it, after it, and after a byte that leads UTF-8 Latin letters.
+      {"old Mac file with Windows-1250 letters", "1\r\xF5\r\xE9\r", "1\n\xF5\n\xE9\n",
+       kWindows1250},
+      {"CR alone before the first Windows-1250 letter", "{1}{2}a\rb\n{3}{4}\xE9\n",
+       "{1}{2}a|b\n{3}{4}\xE9\n", kWindows1250},
+      {"CR alone right before the first Windows-1250 letter", "{1}{2}a\r\xE9\n", "{1}{2}a|\xE9\n",
+       kWindows1250},
+      {"CR alone after a Windows-1250 letter", "{1}{2}\xE9\r\n{3}{4}a\rb\n",
+       "{1}{2}\xE9\r\n{3}{4}a|b\n", kWindows1250},
+      {"CR alone after a UTF-8 lead byte", "{1}{2}\xC3x\r\n{3}{4}\xC3y\rb\n",
+       "{1}{2}\xC3x\r\n{3}{4}\xC3y|b\n", kWindows1250},
       {"CR CR LF is one line end", "1\r\r\n2\r\r\n", "1\r\n2\r\n", kWindows1250},
       {"CR LF stays", "1\r\n", "1\r\n", kWindows1250},
       {"no line end at all", "{1}{2}a", "{1}{2}a", kWindows1250},

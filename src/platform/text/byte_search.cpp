@@ -2,6 +2,10 @@
 // shorter block are all here.
 #include "platform/text/byte_search.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -206,26 +210,82 @@ std::size_t FindPattern(std::string_view s, std::string_view pattern, std::size_
                         [&] { return Lanes(pair); });
 }
 
-std::size_t FindCrWithoutLf(std::string_view s, std::size_t from) {
+namespace {
+
+#if defined(__x86_64__)
+// The places of the 32 bytes from `at` that hold a CR no LF follows or a byte from `low` to `low`
+// + `span` (all given in every lane), on a processor with AVX2.
+__attribute__((target("avx2"))) inline __m256i LoneCrOrByteIn32(const char* at, __m256i low,
+                                                                __m256i span) {
+  const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
+  const __m256i lone = _mm256_andnot_si256(_mm256_cmpeq_epi8(next, _mm256_set1_epi8('\n')),
+                                           _mm256_cmpeq_epi8(here, _mm256_set1_epi8('\r')));
+  const __m256i in_range =
+      _mm256_cmpeq_epi8(_mm256_subs_epu8(_mm256_sub_epi8(here, low), span), _mm256_setzero_si256());
+  return _mm256_or_si256(lone, in_range);
+}
+
+// Where the first step of 128 bytes from `at` on begins that may hold such a place (the end of
+// the last whole step when none does): half the instructions of sixteen-byte blocks.
+__attribute__((target("avx2"))) std::size_t SkipStepsAvx2(std::string_view s, std::size_t at,
+                                                          unsigned char low, unsigned char span) {
+  const __m256i range_low = _mm256_set1_epi8(static_cast<char>(low));
+  const __m256i range_span = _mm256_set1_epi8(static_cast<char>(span));
+  for (; at + 129 <= s.size(); at += 128) {
+    const char* const step = s.data() + at;
+    const __m256i any =
+        _mm256_or_si256(_mm256_or_si256(LoneCrOrByteIn32(step, range_low, range_span),
+                                        LoneCrOrByteIn32(step + 32, range_low, range_span)),
+                        _mm256_or_si256(LoneCrOrByteIn32(step + 64, range_low, range_span),
+                                        LoneCrOrByteIn32(step + 96, range_low, range_span)));
+    if (_mm256_movemask_epi8(any) != 0)
+      break;
+  }
+  return at;
+}
+#endif
+
+// The first place at or after `from` that holds a CR no LF follows or, with `kWithRange`, a byte
+// from `low` to `low` + `span`.
+template <bool kWithRange>
+std::size_t FindLoneCrOrByteIn(std::string_view s, std::size_t from, unsigned char low,
+                               unsigned char span) {
   const char* const begin = s.data();
   std::size_t at = from;
+#if defined(__x86_64__)
+  // A text read for its line ends and its UTF-8 letters at once is long: the steps that hold
+  // neither are passed over twice as fast.
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (kWithRange && avx2)
+    at = SkipStepsAvx2(s, at, low, span);
+#endif
 #if defined(__SSE2__)
   // Sixteen places a block, each with the byte after it; four blocks are looked at a step, and
   // the block that holds the place is sought only in the step that found one.
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
-  const auto lone_at = [&](std::size_t block) {
-    return _mm_andnot_si128(_mm_cmpeq_epi8(Load16(begin + block + 1), lf),
-                            _mm_cmpeq_epi8(Load16(begin + block), cr));
+  const __m128i range_low = _mm_set1_epi8(static_cast<char>(low));
+  const __m128i range_span = _mm_set1_epi8(static_cast<char>(span));
+  const auto found_at = [&](std::size_t block) {
+    const __m128i here = Load16(begin + block);
+    const __m128i lone =
+        _mm_andnot_si128(_mm_cmpeq_epi8(Load16(begin + block + 1), lf), _mm_cmpeq_epi8(here, cr));
+    if constexpr (!kWithRange)
+      return lone;
+    // A byte in the range is at most `span` above `low`, wrapping below it.
+    const __m128i in_range = _mm_cmpeq_epi8(
+        _mm_subs_epu8(_mm_sub_epi8(here, range_low), range_span), _mm_setzero_si128());
+    return _mm_or_si128(lone, in_range);
   };
   const auto first_in_block = [&](std::size_t block) {
-    const auto places = static_cast<unsigned>(_mm_movemask_epi8(lone_at(block)));
+    const auto places = static_cast<unsigned>(_mm_movemask_epi8(found_at(block)));
     return places != 0 ? block + static_cast<std::size_t>(__builtin_ctz(places))
                        : std::string_view::npos;
   };
   for (; at + 65 <= s.size(); at += 64) {
-    const __m128i any = _mm_or_si128(_mm_or_si128(lone_at(at), lone_at(at + 16)),
-                                     _mm_or_si128(lone_at(at + 32), lone_at(at + 48)));
+    const __m128i any = _mm_or_si128(_mm_or_si128(found_at(at), found_at(at + 16)),
+                                     _mm_or_si128(found_at(at + 32), found_at(at + 48)));
     if (_mm_movemask_epi8(any) == 0)
       continue;
     for (std::size_t block = at;; block += 16) {
@@ -241,8 +301,22 @@ std::size_t FindCrWithoutLf(std::string_view s, std::size_t from) {
   for (; at < s.size(); ++at) {
     if (begin[at] == '\r' && (at + 1 == s.size() || begin[at + 1] != '\n'))
       return at;
+    if (kWithRange &&
+        static_cast<unsigned char>(static_cast<unsigned char>(begin[at]) - low) <= span)
+      return at;
   }
   return std::string_view::npos;
+}
+
+}  // namespace
+
+std::size_t FindCrWithoutLf(std::string_view s, std::size_t from) {
+  return FindLoneCrOrByteIn<false>(s, from, 0, 0);
+}
+
+std::size_t FindCrWithoutLfOrByteIn(std::string_view s, std::size_t from, unsigned char low,
+                                    unsigned char high) {
+  return FindLoneCrOrByteIn<true>(s, from, low, static_cast<unsigned char>(high - low));
 }
 
 }  // namespace text

@@ -69,6 +69,10 @@ std::size_t FindAnyPair(std::string_view s, std::size_t from);
 // inside a line); npos when there is none. The same as the first place i with s[i] == '\r' and
 // s.substr(i + 1, 1) != "\n".
 std::size_t FindCrWithoutLf(std::string_view s, std::size_t from);
+// The first place at or after `from` that FindCrWithoutLf finds or that holds a byte from `low`
+// to `high` (not below `low`); npos when there is none. Two searches of a text in one pass over it.
+std::size_t FindCrWithoutLfOrByteIn(std::string_view s, std::size_t from, unsigned char low,
+                                    unsigned char high);
 
 // ---- Implementation of the searches written in place --------------------------------------
 

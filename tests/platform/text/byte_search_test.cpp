@@ -244,15 +244,26 @@ std::size_t PlainFindCrWithoutLf(std::string_view s, std::size_t from) {
   return npos;
 }
 
-// Texts of CR LF line ends (the common file) with a CR alone, or one before CR LF, at every place,
-// searched from every place; of every length to 40, and around the steps of four blocks.
+std::size_t PlainFindCrWithoutLfOrByteIn(std::string_view s, std::size_t from, unsigned char low,
+                                         unsigned char high) {
+  for (std::size_t i = from; i < s.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(s[i]);
+    if ((s[i] == '\r' && s.substr(i + 1, 1) != "\n") || (byte >= low && byte <= high))
+      return i;
+  }
+  return npos;
+}
+
+// Texts of CR LF line ends (the common file) with a CR alone, or one before CR LF, or a byte at
+// the edges of the range C2-C5 or inside it, at every place, searched from every place; of every
+// length to 40, and around the steps of four blocks.
 TEST(ByteSearch, FindCrWithoutLfAtEveryPlaceOfEveryLength) {
   std::vector<std::size_t> lengths;
   for (std::size_t length = 0; length <= kLongest; ++length)
     lengths.push_back(length);
   for (const std::size_t length : {63, 64, 65, 66, 80, 81, 128, 129, 130, 145})
     lengths.push_back(length);
-  for (const std::string lone : {"\r", "\r\r\n", "\r\xe9"}) {
+  for (const std::string lone : {"\r", "\r\r\n", "\r\xe9", "\xc1", "\xc2", "\xc5", "\xc6"}) {
     for (const std::size_t length : lengths) {
       std::string line_ends;
       while (line_ends.size() < length)
@@ -263,6 +274,9 @@ TEST(ByteSearch, FindCrWithoutLfAtEveryPlaceOfEveryLength) {
         s.replace(at, std::min(lone.size(), length - at), lone);
         for (std::size_t from = 0; from <= s.size() + 1; ++from) {
           ASSERT_EQ(text::FindCrWithoutLf(s, from), PlainFindCrWithoutLf(s, from))
+              << "'" << s << "' (" << s.size() << ") from " << from;
+          ASSERT_EQ(text::FindCrWithoutLfOrByteIn(s, from, 0xC2, 0xC5),
+                    PlainFindCrWithoutLfOrByteIn(s, from, 0xC2, 0xC5))
               << "'" << s << "' (" << s.size() << ") from " << from;
         }
       }
