@@ -2,15 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 #include "formats/line_parsers.h"
 #include "platform/text/byte_search.h"
@@ -132,74 +124,11 @@ bool IsHighByte(char c) {
   return static_cast<unsigned char>(c) >= 0x80;
 }
 
-// Whether a byte leads the UTF-8 sequence of a character from U+0080 to U+017F (Latin-1 and
-// Latin Extended-A, where Windows-1250 has most of its letters).
+// The bytes that lead the UTF-8 sequence of a character from U+0080 to U+017F (Latin-1 and
+// Latin Extended-A, where Windows-1250 has most of its letters). Windows-1250 text rarely holds
+// one (Â, Ă, Ä, Ĺ).
 constexpr unsigned char kFirstLatinLetterLead = 0xC2;
 constexpr unsigned char kLastLatinLetterLead = 0xC5;
-
-bool IsLatinLetterLead(unsigned char byte) {
-  return byte >= kFirstLatinLetterLead && byte <= kLastLatinLetterLead;
-}
-
-#if defined(__x86_64__)
-// Where the first block of 128 bytes from `at` on that may hold such a byte begins (where the
-// last, shorter block begins when none does), looked at 32 bytes at a time: for processors that
-// have AVX2, where the file's bytes are passed over in a third of the time.
-__attribute__((target("avx2"))) std::size_t SkipBlocksAvx2(std::string_view bytes, std::size_t at) {
-  constexpr std::size_t kBlock = 128;
-  const __m256i first_lead = _mm256_set1_epi8(static_cast<char>(0xC2));
-  const __m256i lead_span = _mm256_set1_epi8(3);
-  for (; at + kBlock <= bytes.size(); at += kBlock) {
-    const auto* const block = reinterpret_cast<const __m256i*>(bytes.data() + at);
-    const __m256i nearest = _mm256_min_epu8(
-        _mm256_min_epu8(_mm256_sub_epi8(_mm256_loadu_si256(block), first_lead),
-                        _mm256_sub_epi8(_mm256_loadu_si256(block + 1), first_lead)),
-        _mm256_min_epu8(_mm256_sub_epi8(_mm256_loadu_si256(block + 2), first_lead),
-                        _mm256_sub_epi8(_mm256_loadu_si256(block + 3), first_lead)));
-    const __m256i leads =
-        _mm256_cmpeq_epi8(_mm256_subs_epu8(nearest, lead_span), _mm256_setzero_si256());
-    if (_mm256_movemask_epi8(leads) != 0)
-      break;
-  }
-  return at;
-}
-#endif
-
-// The first byte from `from` on that leads such a sequence; npos when none does. Windows-1250
-// text rarely holds one (Â, Ă, Ä, Ĺ): whole blocks of it are passed over at a time.
-std::size_t FindLatinLetterLead(std::string_view bytes, std::size_t from) {
-  std::size_t at = from;
-#if defined(__x86_64__)
-  if (__builtin_cpu_supports("avx2"))
-    at = SkipBlocksAvx2(bytes, at);
-#endif
-#if defined(__SSE2__)
-  constexpr std::size_t kBlock = 64;
-  const __m128i first_lead = _mm_set1_epi8(static_cast<char>(0xC2));
-  const __m128i lead_span = _mm_set1_epi8(3);
-  // Each byte's distance above C2 (bytes below it wrap around to far above).
-  const auto distances = [first_lead](const char* lanes_from) {
-    __m128i lanes;
-    std::memcpy(&lanes, lanes_from, sizeof lanes);
-    return _mm_sub_epi8(lanes, first_lead);
-  };
-  for (; at + kBlock <= bytes.size(); at += kBlock) {
-    const char* const block = bytes.data() + at;
-    const __m128i nearest =
-        _mm_min_epu8(_mm_min_epu8(distances(block), distances(block + 16)),
-                     _mm_min_epu8(distances(block + 32), distances(block + 48)));
-    // A distance of 3 at most is a lead byte.
-    const __m128i leads = _mm_cmpeq_epi8(_mm_subs_epu8(nearest, lead_span), _mm_setzero_si128());
-    if (_mm_movemask_epi8(leads) != 0)
-      break;
-  }
-#endif
-  for (; at < bytes.size(); ++at) {
-    if (IsLatinLetterLead(static_cast<unsigned char>(bytes[at])))
-      return at;
-  }
-  return std::string_view::npos;
-}
 
 // The line (up to a CR or an LF) around the byte at `at`.
 std::string_view LineAround(std::string_view bytes, std::size_t at) {
@@ -222,15 +151,14 @@ struct Utf8LetterLook {
 
 Utf8LetterLook LookForUtf8Letters(std::string_view bytes) {
   Utf8LetterLook look;
-  // Until the first CR alone both are sought in one pass; after it, the letters alone.
+  // Both are sought in one pass; a CR alone after the first is passed over.
   const auto next = [&](std::size_t from) {
-    if (look.first_lone_cr != std::string_view::npos)
-      return FindLatinLetterLead(bytes, from);
     return text::FindCrWithoutLfOrByteIn(bytes, from, kFirstLatinLetterLead, kLastLatinLetterLead);
   };
   for (std::size_t at = next(0); at != std::string_view::npos; at = next(at + 1)) {
     if (bytes[at] == '\r') {
-      look.first_lone_cr = at;
+      if (look.first_lone_cr == std::string_view::npos)
+        look.first_lone_cr = at;
       continue;
     }
     const std::optional<text::Utf8Sequence> sequence = text::Utf8SequenceAt(bytes, at);
