@@ -144,16 +144,22 @@ std::string_view LineAround(std::string_view bytes, std::size_t at) {
 // that no LF follows (npos for none), found on the way, so that the line ends are decided without
 // another pass over the bytes. Windows-1250 text may hold a well-formed sequence by chance (a
 // capital letter before a quotation mark), but practically never one of such a letter.
+// Asked for, the LFs of bytes without such a line are counted on the way too.
 struct Utf8LetterLook {
   bool letters = false;
   std::size_t first_lone_cr = std::string_view::npos;
+  std::size_t line_feeds = 0;  // when counted and no letters were found
 };
 
-Utf8LetterLook LookForUtf8Letters(std::string_view bytes) {
+Utf8LetterLook LookForUtf8Letters(std::string_view bytes, bool count_line_feeds) {
   Utf8LetterLook look;
-  // Both are sought in one pass; a CR alone after the first is passed over.
+  // Both are sought in one pass; a CR alone after the first is passed over. The bytes a found
+  // line is passed over by hold no LF.
   const auto next = [&](std::size_t from) {
-    return text::FindCrWithoutLfOrByteIn(bytes, from, kFirstLatinLetterLead, kLastLatinLetterLead);
+    return count_line_feeds ? text::FindCrWithoutLfOrByteIn(bytes, from, kFirstLatinLetterLead,
+                                                            kLastLatinLetterLead, look.line_feeds)
+                            : text::FindCrWithoutLfOrByteIn(bytes, from, kFirstLatinLetterLead,
+                                                            kLastLatinLetterLead);
   };
   for (std::size_t at = next(0); at != std::string_view::npos; at = next(at + 1)) {
     if (bytes[at] == '\r') {
@@ -293,16 +299,18 @@ text::DecodedText DecodeUtf8Text(std::string_view bytes) {
 namespace {
 
 // DecodeIfUtf8Text, with what it found of the line ends on its way: for bytes it leaves as they
-// are and looked at whole, the first CR that no LF follows (npos for none).
+// are and looked at whole, the first CR that no LF follows (npos for none), and, asked for, their
+// LFs.
 struct Utf8Read {
   std::optional<text::DecodedText> decoded;
   std::optional<std::size_t> first_lone_cr;
+  std::optional<std::size_t> line_feeds;
 };
 
-Utf8Read ReadIfUtf8Text(std::string_view bytes) {
+Utf8Read ReadIfUtf8Text(std::string_view bytes, bool count_line_feeds = false) {
   const std::string_view without_bom = StripUtf8Bom(bytes);
   if (without_bom.size() < bytes.size())
-    return {DecodeUtf8Text(without_bom), std::nullopt};
+    return {DecodeUtf8Text(without_bom), std::nullopt, std::nullopt};
   // Plain ASCII is read as it is; the bytes before the first other byte are looked at no more.
   const auto first_high = std::find_if(bytes.begin(), bytes.end(), IsHighByte);
   if (first_high == bytes.end())
@@ -310,15 +318,19 @@ Utf8Read ReadIfUtf8Text(std::string_view bytes) {
   const auto high_at = static_cast<std::size_t>(first_high - bytes.begin());
   const std::string_view from_high = bytes.substr(high_at);
   if (text::IsWellFormedUtf8(from_high))
-    return {DecodeUtf8Text(bytes), std::nullopt};
-  const Utf8LetterLook look = LookForUtf8Letters(from_high);
+    return {DecodeUtf8Text(bytes), std::nullopt, std::nullopt};
+  const Utf8LetterLook look = LookForUtf8Letters(from_high, count_line_feeds);
   if (look.letters)
-    return {DecodeUtf8AndWindows1250Lines(bytes), std::nullopt};
+    return {DecodeUtf8AndWindows1250Lines(bytes), std::nullopt, std::nullopt};
   // A CR that ends the ASCII before the first other byte has no LF after it either.
-  std::size_t first_lone_cr = text::FindCrWithoutLf(bytes.substr(0, high_at), 0);
+  const std::string_view ascii = bytes.substr(0, high_at);
+  std::size_t first_lone_cr = text::FindCrWithoutLf(ascii, 0);
   if (first_lone_cr == std::string_view::npos && look.first_lone_cr != std::string_view::npos)
     first_lone_cr = high_at + look.first_lone_cr;
-  return {std::nullopt, first_lone_cr};
+  std::optional<std::size_t> line_feeds;
+  if (count_line_feeds)
+    line_feeds = text::CountByte(ascii, '\n') + look.line_feeds;
+  return {std::nullopt, first_lone_cr, line_feeds};
 }
 
 // EndLinesForReading of a text whose first CR that no LF follows is at `first` (npos: none).
@@ -363,18 +375,22 @@ void EndLinesForReading(text::DecodedText& decoded) {
   EndLinesFrom(decoded, text::FindCrWithoutLf(decoded.text, 0));
 }
 
-SubtitleText DecodeSubtitleBytes(std::string bytes) {
+SubtitleText DecodeSubtitleBytes(std::string bytes, bool count_lines) {
   SubtitleText read;
   std::optional<std::size_t> first_lone_cr;
   if (const std::optional<WideMark> mark = WideMarkOf(bytes)) {
     read.encoding = mark->encoding;
     read.decoded = DecodeWide(std::string_view(bytes).substr(mark->size), *mark);
-  } else if (Utf8Read utf8 = ReadIfUtf8Text(bytes); utf8.decoded) {
+  } else if (Utf8Read utf8 = ReadIfUtf8Text(bytes, count_lines); utf8.decoded) {
     read.encoding = TextEncoding::kUtf8;
     read.decoded = std::move(*utf8.decoded);
   } else {
     first_lone_cr = utf8.first_lone_cr;
     read.decoded.text = std::move(bytes);
+    // Lines whose ends stay as they are: the LFs counted give their number.
+    const std::string_view text = read.decoded.text;
+    if (utf8.line_feeds && first_lone_cr == std::string_view::npos)
+      read.line_count = text.empty() ? 0 : *utf8.line_feeds + (text.back() == '\n' ? 0 : 1);
   }
   // The text left as the file held it was looked at whole for its line ends on the way.
   EndLinesFrom(read.decoded,

@@ -279,7 +279,8 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   ReadSession session(input, result);
   // Unicode text is read as the Windows-1250 text it holds, decoded before its lines are looked
   // at; the line ends are those of the file's lines.
-  SubtitleText read = DecodeSubtitleBytes(std::move(bytes));
+  // A gauge counts the lines, where it can on the way.
+  SubtitleText read = DecodeSubtitleBytes(std::move(bytes), static_cast<bool>(progress));
   const std::string_view text = read.decoded.text;
 
   LineSource raw(text);
@@ -314,7 +315,10 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   // What decoding changed is listed by the row each line went to.
   LineSubstitutions notes(text, read.decoded.substitutions);
   // Without a gauge to move the lines need no count.
-  ReadGauge gauge(progress, progress ? CountLines(text) : 0);
+  const std::size_t line_count = !progress         ? 0
+                                 : read.line_count ? *read.line_count
+                                                   : CountLines(text);
+  ReadGauge gauge(progress, line_count);
   if ((read.encoding == TextEncoding::kUtf16 || read.encoding == TextEncoding::kUtf32) &&
       IsEditorKind(result.kind)) {
     AddUnicodeNotice(session);

@@ -306,5 +306,50 @@ TEST(ParseSubtitle, GaugePositionsOverLargerFiles) {
   }
 }
 
+// Windows-1250 text has its lines counted on the way through its bytes: the gauge moves as over
+// any other text, whatever ends its lines and whatever stands in them.
+TEST(ParseSubtitle, GaugePositionsOverWindows1250Text) {
+  struct Shape {
+    const char* name;
+    std::string text;  // of each line
+    std::string line_end;
+    bool last_line_ended;
+    std::string last_text = {};  // of the last line, when it differs
+  };
+  const std::vector<Shape> shapes = {
+      {"accented letters, LF", "\xE1rv\xEDzt\xFBr\xF5", "\n", true},
+      {"accented letters, CR LF", "\xE1rv\xEDzt\xFBr\xF5", "\r\n", true},
+      {"last line without its end", "\xE1rv\xEDzt\xFBr\xF5", "\r\n", false},
+      {"a letter that leads a UTF-8 sequence",
+       "\xC3"
+       "a \xE9s \xC5",
+       "\r\n", true},
+      {"a CR alone inside a line", "\xE1rv\rt\xFBr\xF5", "\r\n", true},
+      {"plain lines before the one accented letter", "sor", "\r\n", true, "\xE1"},
+  };
+  for (const Shape& shape : shapes) {
+    for (const int lines : {101, 1234, 9000}) {
+      std::string bytes;
+      for (int i = 0; i < lines; ++i) {
+        bytes += "{" + std::to_string(i * 10) + "}{" + std::to_string(i * 10 + 5) + "}" +
+                 (i + 1 == lines && !shape.last_text.empty() ? shape.last_text : shape.text);
+        if (i + 1 < lines || shape.last_line_ended)
+          bytes += shape.line_end;
+      }
+      std::vector<int> positions;
+      const ReadResult read =
+          ParseSubtitle(bytes, MainText(), [&](int p) { positions.push_back(p); });
+      ASSERT_EQ(read.rows.size(), static_cast<std::size_t>(lines)) << shape.name;
+      std::vector<int> expected;
+      const int step = lines / 100;
+      for (int count = 2; count <= lines; ++count) {
+        if (expected.empty() || count / step != expected.back())
+          expected.push_back(count / step);
+      }
+      EXPECT_EQ(positions, expected) << shape.name << ", " << lines << " lines";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace formats

@@ -226,12 +226,34 @@ __attribute__((target("avx2"))) inline __m256i LoneCrOrByteIn32(const char* at, 
   return _mm256_or_si256(lone, in_range);
 }
 
+// The places of the 32 bytes from `at` that hold `byte` (given in every lane): -1 in each.
+__attribute__((target("avx2"))) inline __m256i BytesIn32(const char* at, __m256i byte) {
+  return _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), byte);
+}
+
+// The sum of the 32 byte counts.
+__attribute__((target("avx2"))) inline std::size_t SumOfBytes(__m256i counts) {
+  const __m256i sums = _mm256_sad_epu8(counts, _mm256_setzero_si256());
+  std::uint64_t quarters[4];
+  std::memcpy(quarters, &sums, sizeof quarters);
+  return quarters[0] + quarters[1] + quarters[2] + quarters[3];
+}
+
 // Where the first step of 128 bytes from `at` on begins that may hold such a place (the end of
-// the last whole step when none does): half the instructions of sixteen-byte blocks.
+// the last whole step when none does): half the instructions of sixteen-byte blocks. With
+// `kCount`, the LFs of the steps passed over are added to `line_feeds`; the bytes are in the
+// registers already, so that a count of the text's lines costs no pass of its own.
+template <bool kCount>
 __attribute__((target("avx2"))) std::size_t SkipStepsAvx2(std::string_view s, std::size_t at,
-                                                          unsigned char low, unsigned char span) {
+                                                          unsigned char low, unsigned char span,
+                                                          std::size_t& line_feeds) {
   const __m256i range_low = _mm256_set1_epi8(static_cast<char>(low));
   const __m256i range_span = _mm256_set1_epi8(static_cast<char>(span));
+  const __m256i lf = _mm256_set1_epi8('\n');
+  // Each lane counts in a byte of its own, at most four a step, summed before it could pass 255.
+  constexpr int kMostSteps = 63;
+  __m256i counts = _mm256_setzero_si256();
+  int steps = 0;
   for (; at + 129 <= s.size(); at += 128) {
     const char* const step = s.data() + at;
     const __m256i any =
@@ -241,25 +263,30 @@ __attribute__((target("avx2"))) std::size_t SkipStepsAvx2(std::string_view s, st
                                         LoneCrOrByteIn32(step + 96, range_low, range_span)));
     if (_mm256_movemask_epi8(any) != 0)
       break;
+    if constexpr (kCount) {
+      counts = _mm256_sub_epi8(
+          counts,
+          _mm256_add_epi8(_mm256_add_epi8(BytesIn32(step, lf), BytesIn32(step + 32, lf)),
+                          _mm256_add_epi8(BytesIn32(step + 64, lf), BytesIn32(step + 96, lf))));
+      if (++steps == kMostSteps) {
+        line_feeds += SumOfBytes(counts);
+        counts = _mm256_setzero_si256();
+        steps = 0;
+      }
+    }
   }
+  if constexpr (kCount)
+    line_feeds += SumOfBytes(counts);
   return at;
 }
 #endif
 
-// The first place at or after `from` that holds a CR no LF follows or, with `kWithRange`, a byte
-// from `low` to `low` + `span`.
+// The first place at or after `at` that holds a CR no LF follows or, with `kWithRange`, a byte
+// from `low` to `low` + `span`, sixteen places at a time.
 template <bool kWithRange>
-std::size_t FindLoneCrOrByteIn(std::string_view s, std::size_t from, unsigned char low,
-                               unsigned char span) {
+std::size_t FindLoneCrOrByteInBlocks(std::string_view s, std::size_t at, unsigned char low,
+                                     unsigned char span) {
   const char* const begin = s.data();
-  std::size_t at = from;
-#if defined(__x86_64__)
-  // A text read for its line ends and its UTF-8 letters at once is long: the steps that hold
-  // neither are passed over twice as fast.
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (kWithRange && avx2)
-    at = SkipStepsAvx2(s, at, low, span);
-#endif
 #if defined(__SSE2__)
   // Sixteen places a block, each with the byte after it; four blocks are looked at a step, and
   // the block that holds the place is sought only in the step that found one.
@@ -308,15 +335,47 @@ std::size_t FindLoneCrOrByteIn(std::string_view s, std::size_t from, unsigned ch
   return std::string_view::npos;
 }
 
+// The first place at or after `from` that holds a CR no LF follows or, with `kWithRange`, a byte
+// from `low` to `low` + `span`. With `kCount`, the LFs from `from` up to that place (up to the end
+// when there is none) are added to `line_feeds`.
+template <bool kWithRange, bool kCount = false>
+std::size_t FindLoneCrOrByteIn(std::string_view s, std::size_t from, unsigned char low,
+                               unsigned char span, std::size_t& line_feeds) {
+  std::size_t at = from;
+#if defined(__x86_64__)
+  // A text read for its line ends and its UTF-8 letters at once is long: the steps that hold
+  // neither are passed over twice as fast.
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (kWithRange && avx2)
+    at = SkipStepsAvx2<kCount>(s, at, low, span, line_feeds);
+#endif
+  const std::size_t found = FindLoneCrOrByteInBlocks<kWithRange>(s, at, low, span);
+  // The few bytes the steps left before the place (all of them, without AVX2).
+  if constexpr (kCount) {
+    if (at < s.size()) {
+      const std::size_t end = found == std::string_view::npos ? s.size() : found;
+      line_feeds += CountByte(s.substr(at, end - at), '\n');
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 std::size_t FindCrWithoutLf(std::string_view s, std::size_t from) {
-  return FindLoneCrOrByteIn<false>(s, from, 0, 0);
+  return FindLoneCrOrByteInBlocks<false>(s, from, 0, 0);
 }
 
 std::size_t FindCrWithoutLfOrByteIn(std::string_view s, std::size_t from, unsigned char low,
                                     unsigned char high) {
-  return FindLoneCrOrByteIn<true>(s, from, low, static_cast<unsigned char>(high - low));
+  std::size_t line_feeds = 0;
+  return FindLoneCrOrByteIn<true>(s, from, low, static_cast<unsigned char>(high - low), line_feeds);
+}
+
+std::size_t FindCrWithoutLfOrByteIn(std::string_view s, std::size_t from, unsigned char low,
+                                    unsigned char high, std::size_t& line_feeds) {
+  return FindLoneCrOrByteIn<true, true>(s, from, low, static_cast<unsigned char>(high - low),
+                                        line_feeds);
 }
 
 }  // namespace text

@@ -73,6 +73,10 @@ std::size_t FindCrWithoutLf(std::string_view s, std::size_t from);
 // to `high` (not below `low`); npos when there is none. Two searches of a text in one pass over it.
 std::size_t FindCrWithoutLfOrByteIn(std::string_view s, std::size_t from, unsigned char low,
                                     unsigned char high);
+// The same, and adds to `line_feeds` the LFs from `from` up to the place found (up to the end when
+// there is none): a text's lines are counted in the same pass.
+std::size_t FindCrWithoutLfOrByteIn(std::string_view s, std::size_t from, unsigned char low,
+                                    unsigned char high, std::size_t& line_feeds);
 
 // ---- Implementation of the searches written in place --------------------------------------
 

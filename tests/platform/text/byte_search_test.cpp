@@ -254,6 +254,14 @@ std::size_t PlainFindCrWithoutLfOrByteIn(std::string_view s, std::size_t from, u
   return npos;
 }
 
+// The LFs from `from` up to `found` (up to the end for npos).
+std::size_t LineFeedsBetween(std::string_view s, std::size_t from, std::size_t found) {
+  if (from >= s.size())
+    return 0;
+  const std::string_view part = s.substr(from, found == npos ? npos : found - from);
+  return static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n'));
+}
+
 // Texts of CR LF line ends (the common file) with a CR alone, or one before CR LF, or a byte at
 // the edges of the range C2-C5 or inside it, at every place, searched from every place; of every
 // length to 40, and around the steps of four blocks.
@@ -275,11 +283,35 @@ TEST(ByteSearch, FindCrWithoutLfAtEveryPlaceOfEveryLength) {
         for (std::size_t from = 0; from <= s.size() + 1; ++from) {
           ASSERT_EQ(text::FindCrWithoutLf(s, from), PlainFindCrWithoutLf(s, from))
               << "'" << s << "' (" << s.size() << ") from " << from;
-          ASSERT_EQ(text::FindCrWithoutLfOrByteIn(s, from, 0xC2, 0xC5),
-                    PlainFindCrWithoutLfOrByteIn(s, from, 0xC2, 0xC5))
+          const std::size_t found = PlainFindCrWithoutLfOrByteIn(s, from, 0xC2, 0xC5);
+          ASSERT_EQ(text::FindCrWithoutLfOrByteIn(s, from, 0xC2, 0xC5), found)
+              << "'" << s << "' (" << s.size() << ") from " << from;
+          std::size_t line_feeds = 1;
+          ASSERT_EQ(text::FindCrWithoutLfOrByteIn(s, from, 0xC2, 0xC5, line_feeds), found);
+          ASSERT_EQ(line_feeds, 1 + LineFeedsBetween(s, from, found))
               << "'" << s << "' (" << s.size() << ") from " << from;
         }
       }
+    }
+  }
+}
+
+// A long text counts its LFs on the way, over many steps of its bytes and the counts summed
+// between them, up to a place near its end or far in, or to its end.
+TEST(ByteSearch, FindCrWithoutLfOrByteInCountsTheLineFeedsOfALongText) {
+  std::string lines;
+  while (lines.size() < 40000)
+    lines += lines.size() % 3 == 0 ? "\n\n\n" : "Sor\r\n";
+  for (const std::size_t at : {std::size_t{0}, std::size_t{129}, std::size_t{8191},
+                               std::size_t{32768}, std::size_t{39990}, npos}) {
+    std::string s = lines;
+    if (at != npos)
+      s[at] = '\xC3';
+    for (const std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{200}}) {
+      std::size_t line_feeds = 0;
+      const std::size_t found = text::FindCrWithoutLfOrByteIn(s, from, 0xC2, 0xC5, line_feeds);
+      EXPECT_EQ(found, at != npos && at >= from ? at : npos) << at << " from " << from;
+      EXPECT_EQ(line_feeds, LineFeedsBetween(s, from, found)) << at << " from " << from;
     }
   }
 }
