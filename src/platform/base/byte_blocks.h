@@ -5,10 +5,27 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
+#include "platform/base/large_pages.h"
+
 namespace base {
+
+namespace byte_blocks_detail {
+
+// Memory of AllocateMaybeLarge, of `size` bytes; a block cut from a region (no size) is not freed
+// on its own.
+struct FreeBytes {
+  std::size_t size = 0;
+  void operator()(char* bytes) const {
+    if (size > 0)
+      FreeMaybeLarge(bytes, size);
+  }
+};
+
+}  // namespace byte_blocks_detail
 
 class ByteBlocks {
  public:
@@ -16,15 +33,21 @@ class ByteBlocks {
   // A moved-from instance is empty: it hands out nothing of the blocks it gave away.
   ByteBlocks(ByteBlocks&& other) noexcept
       : blocks_(std::move(other.blocks_)),
+        regions_(std::move(other.regions_)),
+        region_left_(std::exchange(other.region_left_, 0)),
         current_(std::exchange(other.current_, 0)),
         next_(std::exchange(other.next_, nullptr)),
         left_(std::exchange(other.left_, 0)) {
     other.blocks_.clear();
+    other.regions_.clear();
   }
   ByteBlocks& operator=(ByteBlocks&& other) noexcept {
     if (this != &other) {
       blocks_ = std::move(other.blocks_);
       other.blocks_.clear();
+      regions_ = std::move(other.regions_);
+      other.regions_.clear();
+      region_left_ = std::exchange(other.region_left_, 0);
       current_ = std::exchange(other.current_, 0);
       next_ = std::exchange(other.next_, nullptr);
       left_ = std::exchange(other.left_, 0);
@@ -68,6 +91,8 @@ class ByteBlocks {
 
   void Clear() {
     blocks_.clear();
+    regions_.clear();
+    region_left_ = 0;
     current_ = 0;
     next_ = nullptr;
     left_ = 0;
@@ -76,11 +101,35 @@ class ByteBlocks {
  private:
   // Below the size a large allocation is mapped afresh for.
   static constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
+  // Past this many blocks (a large file's rows or lines), the ordinary blocks are cut from regions
+  // that the system may back with huge pages: a page fault then brings in a region, not each 4 KiB
+  // of it. A few blocks stay ordinary allocations, so that small instances cost no region.
+  static constexpr std::size_t kBlocksBeforeRegions = 16;
+  static constexpr std::size_t kRegionBytes = kLargePageBytes;
 
+  using FreeBytes = byte_blocks_detail::FreeBytes;
+  using Bytes = std::unique_ptr<char[], FreeBytes>;
   struct Run {
-    std::unique_ptr<char[]> bytes;
+    Bytes bytes;
     std::size_t size = 0;
   };
+
+  static Bytes Allocate(std::size_t size) {
+    return Bytes(static_cast<char*>(AllocateMaybeLarge(size)), FreeBytes{size});
+  }
+
+  // A new ordinary block.
+  Bytes NewBlock() {
+    if (blocks_.size() < kBlocksBeforeRegions)
+      return Allocate(kBlockBytes);
+    if (region_left_ < kBlockBytes) {
+      regions_.push_back(Allocate(kRegionBytes));
+      region_left_ = kRegionBytes;
+    }
+    char* const block = regions_.back().get() + (kRegionBytes - region_left_);
+    region_left_ -= kBlockBytes;
+    return Bytes(block, FreeBytes{0});
+  }
 
   // The next kept block that takes the run (an ordinary block for an ordinary run, a large
   // enough block of one run for a large run), dropping those that do not; else a new block.
@@ -97,16 +146,18 @@ class ByteBlocks {
       blocks_.erase(kept);
     }
     const std::size_t size = std::max(bytes, kBlockBytes);
-    blocks_.push_back(Run{std::make_unique_for_overwrite<char[]>(size), size});
+    blocks_.push_back(Run{large ? Allocate(size) : NewBlock(), size});
     current_ = blocks_.size() - 1;
     next_ = blocks_.back().bytes.get();
     left_ = size;
   }
 
   std::vector<Run> blocks_;
-  std::size_t current_ = 0;  // the block runs are handed out from
-  char* next_ = nullptr;     // where the next run goes in it
-  std::size_t left_ = 0;     // room left there
+  std::vector<Bytes> regions_;   // the regions blocks were cut from
+  std::size_t region_left_ = 0;  // room for blocks left in the last region
+  std::size_t current_ = 0;      // the block runs are handed out from
+  char* next_ = nullptr;         // where the next run goes in it
+  std::size_t left_ = 0;         // room left there
 };
 
 }  // namespace base

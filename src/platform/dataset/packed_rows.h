@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/byte_blocks.h"
+#include "platform/base/large_pages.h"
 #include "platform/dataset/row_table.h"
 
 namespace dataset {
@@ -35,7 +36,8 @@ class PackedRows {
   std::vector<std::size_t> longest_;  // the longest value each field keeps
   std::vector<std::size_t> lengths_;  // of the row being added, cut to their fields
   base::ByteBlocks blocks_;
-  std::vector<char*> rows_;  // each row's first byte, in `blocks_`
+  // each row's first byte, in `blocks_`
+  std::vector<char*, base::LargePageAllocator<char*>> rows_;
 };
 
 }  // namespace dataset

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/base/byte_blocks.h"
+#include "platform/base/large_pages.h"
 #include "platform/base/length_prefix.h"
 #include "platform/dataset/row_table.h"
 
@@ -211,7 +212,7 @@ class RowStore {
   void Grow(std::size_t at_least = 0) {
     const std::size_t old_size = slots_.size();
     const std::size_t added = std::max({old_size, std::size_t{16}, at_least});
-    std::vector<Row> grown(old_size + added);
+    Slots grown(old_size + added);
     for (std::size_t i = 0; i < gap_begin_; ++i) {
       grown[i] = std::move(slots_[i]);
     }
@@ -222,7 +223,9 @@ class RowStore {
     slots_ = std::move(grown);
   }
 
-  std::vector<Row> slots_;
+  // A row per subtitle of a large file: room that may have huge pages.
+  using Slots = std::vector<Row, base::LargePageAllocator<Row>>;
+  Slots slots_;
   std::size_t gap_begin_ = 0;
   std::size_t gap_end_ = 0;
   std::vector<base::ByteBlocks> adopted_;

@@ -1,7 +1,6 @@
 #include "platform/desktop/line_reader.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,25 +12,13 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/base/large_pages.h"
+
 namespace desktop {
 namespace {
 
 std::string ErrnoText(int error) {
   return std::generic_category().message(error);
-}
-
-// A large file's text is held in large pages where the system gives them: a few page faults
-// instead of one for every 4 KiB when it is first written. Only a hint; nothing changes without.
-void AskForLargePages(char* begin, std::size_t size) {
-  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-  if (size < 2 * kLargePage) {
-    return;
-  }
-  const auto first = (reinterpret_cast<std::uintptr_t>(begin) + kLargePage - 1) & ~(kLargePage - 1);
-  const auto last = (reinterpret_cast<std::uintptr_t>(begin) + size) & ~(kLargePage - 1);
-  if (last > first) {
-    ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-  }
 }
 
 FileError KindOfOpenError(int error) {
@@ -110,7 +97,8 @@ FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t max_byt
   // The size is a hint only: files under /proc report 0, and a file may change while read.
   const std::size_t expected = std::min(size, max_bytes) + 1;
   result.bytes.reserve(expected);
-  AskForLargePages(result.bytes.data(), result.bytes.capacity());
+  // A large file's text is held in huge pages where the system gives them (only a hint).
+  base::AdviseLargePages(result.bytes.data(), result.bytes.capacity());
   // Up to the size, the text grows a piece at a time just before each piece is read into: the
   // zeros a resize writes are still in the cache when the read writes over them, instead of a
   // pass of their own over the whole file. Past it, the room doubles.

@@ -67,6 +67,12 @@ TEST(LineList, RefilledAfterEmptyingReusesItsMemory) {
   large_between.insert(large_between.begin() + 20000, large);
   std::vector<std::string> large_first = many;
   large_first.insert(large_first.begin(), large);
+  // Lines of a large list stand in blocks cut from larger regions: several of them.
+  std::vector<std::string> very_many;
+  for (int i = 0; i < 200000; ++i)
+    very_many.push_back("Melyik sorban volt: " + std::to_string(i));
+  std::vector<std::string> very_many_large_between = very_many;
+  very_many_large_between.insert(very_many_large_between.begin() + 150000, large);
   const std::vector<Case> cases{
       {"same lines", many, many, true},
       {"a large line among them, then the same", large_between, large_between, true},
@@ -74,6 +80,9 @@ TEST(LineList, RefilledAfterEmptyingReusesItsMemory) {
       {"small lines, then a large line first", many, large_first, false},
       {"more lines than before", std::vector<std::string>(many.begin(), many.begin() + 100), many,
        false},
+      {"lines over several regions", very_many, very_many, true},
+      {"over several regions, a large line among them, then small lines", very_many_large_between,
+       very_many, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
