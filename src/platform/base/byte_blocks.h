@@ -102,10 +102,11 @@ class ByteBlocks {
   // Below the size a large allocation is mapped afresh for.
   static constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
   // Past this many blocks (a large file's rows or lines), the ordinary blocks are cut from regions
-  // that the system may back with huge pages: a page fault then brings in a region, not each 4 KiB
-  // of it. A few blocks stay ordinary allocations, so that small instances cost no region.
-  static constexpr std::size_t kBlocksBeforeRegions = 16;
-  static constexpr std::size_t kRegionBytes = kLargePageBytes;
+  // that the system may back with huge pages (AllocateMaybeLarge): a page fault then brings in a
+  // huge page, not each 4 KiB of it. The first blocks, as much as a region holds, stay ordinary
+  // allocations, so that a small instance costs no region.
+  static constexpr std::size_t kBlocksBeforeRegions = 64;
+  static constexpr std::size_t kRegionBytes = kLargeMemoryBytes;
 
   using FreeBytes = byte_blocks_detail::FreeBytes;
   using Bytes = std::unique_ptr<char[], FreeBytes>;

@@ -17,6 +17,9 @@
 namespace base {
 
 inline constexpr std::size_t kLargePageBytes = std::size_t{2} << 20;
+// Memory from this size on is worth huge pages: below it, clearing a huge page that is partly used
+// costs about what the faults it saves cost.
+inline constexpr std::size_t kLargeMemoryBytes = 2 * kLargePageBytes;
 
 // Asks for huge pages in the huge pages that lie whole in [begin, begin + size), before they are
 // first written.
@@ -35,12 +38,12 @@ inline std::size_t WholeLargePages(std::size_t bytes) {
   return (bytes + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
 }
 
-// Memory for `bytes`, freed by FreeMaybeLarge with the same size. From a huge page's size on it is
+// Memory for `bytes`, freed by FreeMaybeLarge with the same size. From kLargeMemoryBytes on it is
 // mapped on its own, in whole huge pages asked to be huge, and given back to the system whole when
 // freed; below, it comes from the C allocator.
 inline void* AllocateMaybeLarge(std::size_t bytes) {
 #if defined(MADV_HUGEPAGE)
-  if (bytes >= kLargePageBytes) {
+  if (bytes >= kLargeMemoryBytes) {
     // Mapped with room to begin at a huge page's edge; what lies outside goes back at once.
     const std::size_t whole = WholeLargePages(bytes);
     const std::size_t mapped = whole + kLargePageBytes;
@@ -68,7 +71,7 @@ inline void FreeMaybeLarge(void* memory, std::size_t bytes) noexcept {
   if (memory == nullptr)
     return;
 #if defined(MADV_HUGEPAGE)
-  if (bytes >= kLargePageBytes) {
+  if (bytes >= kLargeMemoryBytes) {
     ::munmap(memory, WholeLargePages(bytes));
     return;
   }

@@ -98,7 +98,8 @@ FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t max_byt
   const std::size_t expected = std::min(size, max_bytes) + 1;
   result.bytes.reserve(expected);
   // A large file's text is held in huge pages where the system gives them (only a hint).
-  base::AdviseLargePages(result.bytes.data(), result.bytes.capacity());
+  if (result.bytes.capacity() >= base::kLargeMemoryBytes)
+    base::AdviseLargePages(result.bytes.data(), result.bytes.capacity());
   // Up to the size, the text grows a piece at a time just before each piece is read into: the
   // zeros a resize writes are still in the cache when the read writes over them, instead of a
   // pass of their own over the whole file. Past it, the room doubles.

@@ -8,16 +8,17 @@
 
 namespace {
 
-// Small memory comes from the C allocator; from a huge page's size on, memory begins at a huge
-// page's edge. Every byte asked for can be written, and the memory goes back as it came.
+// Small memory comes from the C allocator; large memory begins at a huge page's edge. Every byte
+// asked for can be written, and the memory goes back as it came.
 TEST(LargePages, MemoryOfEverySizeIsWholeAndLargeMemoryBeginsAtAHugePageEdge) {
   constexpr std::size_t kHuge = base::kLargePageBytes;
-  for (const std::size_t bytes : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, kHuge - 1,
-                                  kHuge, kHuge + 1, 3 * kHuge + 12345}) {
+  constexpr std::size_t kLarge = base::kLargeMemoryBytes;
+  for (const std::size_t bytes : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, kHuge,
+                                  kLarge - 1, kLarge, kLarge + 1, 3 * kHuge + 12345}) {
     SCOPED_TRACE(bytes);
     void* const memory = base::AllocateMaybeLarge(bytes);
     ASSERT_NE(memory, nullptr);
-    if (bytes >= kHuge) {
+    if (bytes >= kLarge) {
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(memory) % kHuge, 0u);
     }
     std::memset(memory, 0x5A, bytes);
