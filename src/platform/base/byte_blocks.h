@@ -33,11 +33,11 @@ class ByteBlocks {
   // A moved-from instance is empty: it hands out nothing of the blocks it gave away.
   ByteBlocks(ByteBlocks&& other) noexcept
       : blocks_(std::move(other.blocks_)),
-        regions_(std::move(other.regions_)),
-        region_left_(std::exchange(other.region_left_, 0)),
         current_(std::exchange(other.current_, 0)),
         next_(std::exchange(other.next_, nullptr)),
-        left_(std::exchange(other.left_, 0)) {
+        left_(std::exchange(other.left_, 0)),
+        regions_(std::move(other.regions_)),
+        region_left_(std::exchange(other.region_left_, 0)) {
     other.blocks_.clear();
     other.regions_.clear();
   }
@@ -153,12 +153,13 @@ class ByteBlocks {
     left_ = size;
   }
 
+  // What each run handed out reads and writes comes first.
   std::vector<Run> blocks_;
-  std::vector<Bytes> regions_;   // the regions blocks were cut from
-  std::size_t region_left_ = 0;  // room for blocks left in the last region
   std::size_t current_ = 0;      // the block runs are handed out from
   char* next_ = nullptr;         // where the next run goes in it
   std::size_t left_ = 0;         // room left there
+  std::vector<Bytes> regions_;   // the regions blocks were cut from
+  std::size_t region_left_ = 0;  // room for blocks left in the last region
 };
 
 }  // namespace base
