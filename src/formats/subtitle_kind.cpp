@@ -375,22 +375,21 @@ void EndLinesForReading(text::DecodedText& decoded) {
   EndLinesFrom(decoded, text::FindCrWithoutLf(decoded.text, 0));
 }
 
-SubtitleText DecodeSubtitleBytes(std::string bytes, bool count_lines) {
+SubtitleText DecodeSubtitleBytes(std::string bytes, bool count_line_feeds) {
   SubtitleText read;
   std::optional<std::size_t> first_lone_cr;
   if (const std::optional<WideMark> mark = WideMarkOf(bytes)) {
     read.encoding = mark->encoding;
     read.decoded = DecodeWide(std::string_view(bytes).substr(mark->size), *mark);
-  } else if (Utf8Read utf8 = ReadIfUtf8Text(bytes, count_lines); utf8.decoded) {
+  } else if (Utf8Read utf8 = ReadIfUtf8Text(bytes, count_line_feeds); utf8.decoded) {
     read.encoding = TextEncoding::kUtf8;
     read.decoded = std::move(*utf8.decoded);
   } else {
     first_lone_cr = utf8.first_lone_cr;
     read.decoded.text = std::move(bytes);
-    // Lines whose ends stay as they are: the LFs counted give their number.
-    const std::string_view text = read.decoded.text;
-    if (utf8.line_feeds && first_lone_cr == std::string_view::npos)
-      read.line_count = text.empty() ? 0 : *utf8.line_feeds + (text.back() == '\n' ? 0 : 1);
+    // The LFs counted hold for the text as long as no line end is rewritten.
+    if (first_lone_cr == std::string_view::npos)
+      read.line_feeds = utf8.line_feeds;
   }
   // The text left as the file held it was looked at whole for its line ends on the way.
   EndLinesFrom(read.decoded,

@@ -104,9 +104,9 @@ struct SubtitleText {
   // The Windows-1250 text, its lines ended by LF or CR LF, with every place where it differs
   // from what the file held (only in decoded text).
   text::DecodedText decoded;
-  // The number of its lines, where they were counted on the way (asked for, in Windows-1250 text
-  // whose line ends stayed as they were).
-  std::optional<std::size_t> line_count;
+  // The number of LFs in the text, where they were counted on the way (asked for, in Windows-1250
+  // text whose line ends stayed as they were).
+  std::optional<std::size_t> line_feeds;
 };
 
 // A subtitle file's bytes as the text every reader reads, decoded before any line is looked at:
@@ -114,9 +114,9 @@ struct SubtitleText {
 // lone half of a UTF-16 surrogate pair is a character the code page lacks, a UTF-32 value that
 // is no character is U+FFFD, U+0000 and U+FEFF are dropped, a last incomplete unit is ignored) and
 // UTF-8 (DecodeIfUtf8Text) become the Windows-1250 text they hold, other bytes stay as they are;
-// then the line ends are those of EndLinesForReading. With `count_lines`, the lines are counted
+// then the line ends are those of EndLinesForReading. With `count_line_feeds`, the LFs are counted
 // where that costs no pass of its own.
-SubtitleText DecodeSubtitleBytes(std::string bytes, bool count_lines = false);
+SubtitleText DecodeSubtitleBytes(std::string bytes, bool count_line_feeds = false);
 
 // The line ends of a text made LF or CR LF, decided from its lines. Where more lines end in a CR
 // alone than in LF (an old Mac file, also one that got a CR LF at its end), every CR alone ends a

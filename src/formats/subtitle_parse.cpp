@@ -52,11 +52,12 @@ class LineSource {
   std::size_t next_ = 0;
 };
 
-// The number of lines LineSource gives of `bytes`.
-std::size_t CountLines(std::string_view bytes) {
+// The number of lines LineSource gives of `bytes`, which hold `line_feeds` LFs (counted here when
+// not given).
+std::size_t CountLines(std::string_view bytes, std::optional<std::size_t> line_feeds) {
   if (bytes.empty())
     return 0;
-  const std::size_t count = text::CountByte(bytes, '\n');
+  const std::size_t count = line_feeds ? *line_feeds : text::CountByte(bytes, '\n');
   return bytes.back() == '\n' ? count : count + 1;
 }
 
@@ -315,10 +316,7 @@ ReadResult ParseSubtitle(std::string bytes, const ReadInput& input, const ReadPr
   // What decoding changed is listed by the row each line went to.
   LineSubstitutions notes(text, read.decoded.substitutions);
   // Without a gauge to move the lines need no count.
-  const std::size_t line_count = !progress         ? 0
-                                 : read.line_count ? *read.line_count
-                                                   : CountLines(text);
-  ReadGauge gauge(progress, line_count);
+  ReadGauge gauge(progress, progress ? CountLines(text, read.line_feeds) : 0);
   if ((read.encoding == TextEncoding::kUtf16 || read.encoding == TextEncoding::kUtf32) &&
       IsEditorKind(result.kind)) {
     AddUnicodeNotice(session);

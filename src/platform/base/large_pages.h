@@ -21,21 +21,21 @@ inline constexpr std::size_t kLargePageBytes = std::size_t{2} << 20;
 // costs about what the faults it saves cost.
 inline constexpr std::size_t kLargeMemoryBytes = 2 * kLargePageBytes;
 
+// A size or an address rounded up to a huge page's edge.
+inline std::uintptr_t UpToLargePage(std::uintptr_t value) {
+  return (value + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+}
+
 // Asks for huge pages in the huge pages that lie whole in [begin, begin + size), before they are
 // first written.
 inline void AdviseLargePages([[maybe_unused]] void* begin, [[maybe_unused]] std::size_t size) {
 #if defined(MADV_HUGEPAGE)
   const auto start = reinterpret_cast<std::uintptr_t>(begin);
-  const std::uintptr_t first = (start + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+  const std::uintptr_t first = UpToLargePage(start);
   const std::uintptr_t last = (start + size) & ~(kLargePageBytes - 1);
   if (last > first)
     ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #endif
-}
-
-// `bytes` rounded up to whole huge pages.
-inline std::size_t WholeLargePages(std::size_t bytes) {
-  return (bytes + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
 }
 
 // Memory for `bytes`, freed by FreeMaybeLarge with the same size. From kLargeMemoryBytes on it is
@@ -45,14 +45,14 @@ inline void* AllocateMaybeLarge(std::size_t bytes) {
 #if defined(MADV_HUGEPAGE)
   if (bytes >= kLargeMemoryBytes) {
     // Mapped with room to begin at a huge page's edge; what lies outside goes back at once.
-    const std::size_t whole = WholeLargePages(bytes);
+    const std::size_t whole = UpToLargePage(bytes);
     const std::size_t mapped = whole + kLargePageBytes;
     void* const map =
         ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (map == MAP_FAILED)
       throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(map);
-    const std::uintptr_t begin = (start + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+    const std::uintptr_t begin = UpToLargePage(start);
     if (begin > start)
       ::munmap(map, begin - start);
     if (start + mapped > begin + whole)
@@ -72,7 +72,7 @@ inline void FreeMaybeLarge(void* memory, std::size_t bytes) noexcept {
     return;
 #if defined(MADV_HUGEPAGE)
   if (bytes >= kLargeMemoryBytes) {
-    ::munmap(memory, WholeLargePages(bytes));
+    ::munmap(memory, UpToLargePage(bytes));
     return;
   }
 #endif

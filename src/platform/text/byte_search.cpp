@@ -335,10 +335,10 @@ std::size_t FindLoneCrOrByteInBlocks(std::string_view s, std::size_t at, unsigne
   return std::string_view::npos;
 }
 
-// The first place at or after `from` that holds a CR no LF follows or, with `kWithRange`, a byte
-// from `low` to `low` + `span`. With `kCount`, the LFs from `from` up to that place (up to the end
-// when there is none) are added to `line_feeds`.
-template <bool kWithRange, bool kCount = false>
+// The first place at or after `from` that holds a CR no LF follows or a byte from `low` to `low` +
+// `span`. With `kCount`, the LFs from `from` up to that place (up to the end when there is none)
+// are added to `line_feeds`.
+template <bool kCount>
 std::size_t FindLoneCrOrByteIn(std::string_view s, std::size_t from, unsigned char low,
                                unsigned char span, std::size_t& line_feeds) {
   std::size_t at = from;
@@ -346,10 +346,10 @@ std::size_t FindLoneCrOrByteIn(std::string_view s, std::size_t from, unsigned ch
   // A text read for its line ends and its UTF-8 letters at once is long: the steps that hold
   // neither are passed over twice as fast.
   static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (kWithRange && avx2)
+  if (avx2)
     at = SkipStepsAvx2<kCount>(s, at, low, span, line_feeds);
 #endif
-  const std::size_t found = FindLoneCrOrByteInBlocks<kWithRange>(s, at, low, span);
+  const std::size_t found = FindLoneCrOrByteInBlocks<true>(s, at, low, span);
   // The few bytes the steps left before the place (all of them, without AVX2).
   if constexpr (kCount) {
     if (at < s.size()) {
@@ -369,13 +369,13 @@ std::size_t FindCrWithoutLf(std::string_view s, std::size_t from) {
 std::size_t FindCrWithoutLfOrByteIn(std::string_view s, std::size_t from, unsigned char low,
                                     unsigned char high) {
   std::size_t line_feeds = 0;
-  return FindLoneCrOrByteIn<true>(s, from, low, static_cast<unsigned char>(high - low), line_feeds);
+  return FindLoneCrOrByteIn<false>(s, from, low, static_cast<unsigned char>(high - low),
+                                   line_feeds);
 }
 
 std::size_t FindCrWithoutLfOrByteIn(std::string_view s, std::size_t from, unsigned char low,
                                     unsigned char high, std::size_t& line_feeds) {
-  return FindLoneCrOrByteIn<true, true>(s, from, low, static_cast<unsigned char>(high - low),
-                                        line_feeds);
+  return FindLoneCrOrByteIn<true>(s, from, low, static_cast<unsigned char>(high - low), line_feeds);
 }
 
 }  // namespace text
